@@ -1,0 +1,13 @@
+# Copies the data tree BRON into DOEL; the score file only when DOEL has none yet.
+file(GLOB_RECURSE bestanden RELATIVE "${BRON}" "${BRON}/*")
+foreach(rel IN LISTS bestanden)
+    if(rel MATCHES "(^|/)\\.gitkeep$")
+        continue()
+    endif()
+    if(rel STREQUAL "Data/scores1.dat" AND EXISTS "${DOEL}/${rel}")
+        continue()
+    endif()
+    get_filename_component(map "${DOEL}/${rel}" DIRECTORY)
+    file(MAKE_DIRECTORY "${map}")
+    file(COPY_FILE "${BRON}/${rel}" "${DOEL}/${rel}" ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,0 +1,45 @@
+#include "Paden.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString &IngesteldeMap()
+{
+    static QString map;
+    return map;
+}
+} // namespace
+
+namespace Paden {
+
+QString ProgrammaMap()
+{
+    if (!IngesteldeMap().isEmpty())
+        return IngesteldeMap();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void ZetProgrammaMap(const QString &map)
+{
+    IngesteldeMap() = map;
+}
+
+QString DataBestand(const QString &naam)
+{
+    return ProgrammaMap() + QStringLiteral("/Data/") + naam;
+}
+
+QString BeeldBestand(const QString &naam)
+{
+    return ProgrammaMap() + QStringLiteral("/Beeld/") + naam;
+}
+
+QString GeluidBestand(const QString &naam)
+{
+    return ProgrammaMap() + QStringLiteral("/Geluid/") + naam;
+}
+
+} // namespace Paden

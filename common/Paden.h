@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's files lie. Everything beside the program (Data, Beeld, Geluid) is found
+// through here, so a test can point the whole program at a folder of its own.
+namespace Paden {
+
+// The program's own folder: the folder of the executable unless set otherwise.
+QString ProgrammaMap();
+// For tests and special installs; an empty text returns to the executable's folder.
+void ZetProgrammaMap(const QString &map);
+
+QString DataBestand(const QString &naam);   // <program>/Data/<naam>
+QString BeeldBestand(const QString &naam);  // <program>/Beeld/<naam>
+QString GeluidBestand(const QString &naam); // <program>/Geluid/<naam>
+
+} // namespace Paden

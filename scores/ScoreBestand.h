@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "ScoreTabel.h"
+
+// The score file scores1.dat: ten records of "name",score,level ending in CR LF.
+class ScoreBestand
+{
+public:
+    // The file the program uses: Data/scores1.dat in the program folder, or the user's own copy
+    // when the program folder cannot be written.
+    static QString StandaardPad();
+
+    explicit ScoreBestand(const QString &pad = StandaardPad());
+
+    struct Leesresultaat {
+        int Gelezen = 0;          // records read into ranks 1..Gelezen
+        bool Ontbreekt = false;   // no file: the table is left as it was
+        bool Onleesbaar = false;  // the file exists but could not be opened
+        int Overgeslagen = 0;     // lines that were not a record and were skipped
+    };
+
+    // The file into the table; ranks that no record reaches keep what they held.
+    Leesresultaat Lees(ScoreTabel &tabel);
+    // The table into the file, replaced atomically. False when it could not be written;
+    // Fout() then says why.
+    bool Schrijf(const ScoreTabel &tabel);
+
+    QString Pad() const { return m_pad; }
+    QString Fout() const { return m_fout; }
+
+    // The file's bytes for a table, and the reading of bytes into a table (also for the fuzzer).
+    static QByteArray Opmaken(const ScoreTabel &tabel);
+    static Leesresultaat Ontleden(const QByteArray &bytes, ScoreTabel &tabel);
+
+private:
+    QString m_pad;
+    QString m_fout;
+    bool m_heeftOnleesbareRegels = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class QLabel;
+class QAbstractButton;
+
+// The windows are designed in twips (1/1440 inch, 15 to the pixel at 96 dots per inch).
+// Every window places its controls through these helpers, so scaling is decided here alone.
+namespace Ontwerp {
+
+constexpr int TwipsPerPixel = 15;
+
+int Px(int twips);
+QRect Rechthoek(int links, int boven, int breedte, int hoogte); // twips in, pixels out
+void Plaats(QWidget *widget, int links, int boven, int breedte, int hoogte);
+
+// A colour written as &H00BBGGRR&.
+QColor Kleur(quint32 bgr);
+QFont Lettertype(const QString &naam, double punten, bool vet = false, bool onderstreept = false);
+
+// Text colour of a widget; a transparent label draws no background.
+void ZetTekstKleur(QWidget *widget, QColor kleur);
+void ZetAchtergrond(QWidget *widget, QColor kleur);
+// A button face in its own colour on every platform style.
+void ZetKnopKleur(QAbstractButton *knop, QColor kleur);
+
+// An image control: shows the picture file stretched to its box; a missing or unreadable
+// file leaves it empty. Returns whether a picture was loaded.
+bool ToonAfbeelding(QLabel *afbeelding, const QString &pad);
+
+// Opens a window maximised; also fills the screen where no window manager does it.
+void Maximaliseer(QWidget *venster);
+// Centres a window of the given size on its screen.
+void Centreer(QWidget *venster);
+
+} // namespace Ontwerp

@@ -1,0 +1,3 @@
+#include "SpelerNaam.h"
+
+QString SpelerNaam;
