@@ -1,30 +1,89 @@
-// Stub: being written.
 #include "Beoordeling.h"
+
+#include <limits>
+
 #include "GetalTekst.h"
-int Punten(const Instellingen &, const QString &, const GetalTekst &) { return 1; }
-QString BerichtTitel(Uitkomst u) { return u == Uitkomst::Juist ? "PRIMA !" : "OEPS !"; }
-QString BerichtTekst(Uitkomst, const Oefenstaat &) { return QString(); }
-Oordeel BeoordeelAntwoord(Oefenstaat &staat, int knop, const Instellingen &i, const GetalTekst &g)
+
+namespace
 {
-    Oordeel o;
-    staat.Antwoord = staat.Knoppen.at(knop);
-    o.Resultaat = staat.Antwoord == staat.Getal3 ? Uitkomst::Juist : Uitkomst::NietJuist;
-    o.Punten = o.Resultaat == Uitkomst::Juist ? Punten(i, staat.Getal1, g) : 0;
-    staat.Score += o.Punten;
-    o.Titel = BerichtTitel(o.Resultaat);
-    o.Tekst = BerichtTekst(o.Resultaat, staat);
-    return o;
+const QString Regel = QStringLiteral("\r\n");
 }
+
+int Punten(const Instellingen &instellingen, const QString &getal1, const GetalTekst &getallen)
+{
+    int punten = 0;
+    if (instellingen.NiveauOptie >= 1 && instellingen.NiveauOptie <= 4)
+        punten += instellingen.NiveauOptie;
+    if (getallen.Lees(getal1) > 15)
+        punten += 1;
+    if (instellingen.Tijd)
+        punten += 1;
+    return punten;
+}
+
+QString BerichtTitel(Uitkomst uitkomst)
+{
+    return uitkomst == Uitkomst::Juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !");
+}
+
+QString BerichtTekst(Uitkomst uitkomst, const Oefenstaat &staat)
+{
+    QString tekst;
+    switch (uitkomst) {
+    case Uitkomst::Juist:
+        tekst = QStringLiteral("Je antwoord is JUIST.");
+        break;
+    case Uitkomst::NietJuist:
+        tekst = QStringLiteral("Je antwoord is NIET JUIST !");
+        break;
+    case Uitkomst::TijdOm:
+        tekst = QStringLiteral("De tijd is om !") + Regel +
+                QStringLiteral("Je antwoord is NIET JUIST !");
+        break;
+    }
+    tekst += Regel + Regel + QStringLiteral("We zochten : ") + staat.Getal3;
+    tekst += Regel + Regel + QStringLiteral("Je moet ") + staat.Getal3 + QStringLiteral(" bij ") +
+             staat.Getal2 + QStringLiteral(" tellen om ") + staat.Getal1 +
+             QStringLiteral(" te krijgen.");
+    tekst += Regel + Regel + QStringLiteral("Probeer het volgende getal eens te vinden.");
+    return tekst;
+}
+
+Oordeel BeoordeelAntwoord(Oefenstaat &staat, int knop, const Instellingen &instellingen,
+                          const GetalTekst &getallen)
+{
+    Oordeel oordeel;
+    // Only four buttons exist; any other index is a click on nothing, judged wrong.
+    const bool geldig = knop >= 0 && knop < int(staat.Knoppen.size());
+    staat.Antwoord = geldig ? staat.Knoppen[size_t(knop)] : QString();
+    oordeel.Resultaat = geldig && GetalTekst::Gelijk(staat.Antwoord, staat.Getal3)
+                            ? Uitkomst::Juist
+                            : Uitkomst::NietJuist;
+    if (oordeel.Resultaat == Uitkomst::Juist) {
+        oordeel.Punten = Punten(instellingen, staat.Getal1, getallen);
+        // Stays at the largest value rather than wrapping into a negative score.
+        const qint32 grootste = std::numeric_limits<qint32>::max();
+        staat.Score =
+            staat.Score > grootste - oordeel.Punten ? grootste : staat.Score + oordeel.Punten;
+    }
+    oordeel.Titel = BerichtTitel(oordeel.Resultaat);
+    oordeel.Tekst = BerichtTekst(oordeel.Resultaat, staat);
+    return oordeel;
+}
+
 Oordeel BeoordeelTijdOm(const Oefenstaat &staat)
 {
-    Oordeel o;
-    o.Resultaat = Uitkomst::TijdOm;
-    o.Titel = BerichtTitel(o.Resultaat);
-    o.Tekst = BerichtTekst(o.Resultaat, staat);
-    return o;
+    Oordeel oordeel;
+    oordeel.Resultaat = Uitkomst::TijdOm;
+    oordeel.Titel = BerichtTitel(oordeel.Resultaat);
+    oordeel.Tekst = BerichtTekst(oordeel.Resultaat, staat);
+    return oordeel;
 }
+
 bool AftelTik(Oefenstaat &staat)
 {
-    --staat.Seconden;
+    // A countdown restarted at 0 runs on below 0; at the smallest value it stays put.
+    if (staat.Seconden > std::numeric_limits<qint16>::min())
+        --staat.Seconden;
     return staat.Seconden == 0;
 }

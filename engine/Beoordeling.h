@@ -11,9 +11,9 @@ enum class Uitkomst { Juist, NietJuist, TijdOm };
 // What a judged answer or time-out comes to; the window does the showing.
 struct Oordeel {
     Uitkomst Resultaat = Uitkomst::NietJuist;
-    int Punten = 0;  // points added to Score
-    QString Titel;   // message box title
-    QString Tekst;   // message box text (CR LF line breaks, none at the end)
+    int Punten = 0; // points added to Score
+    QString Titel;  // message box title
+    QString Tekst;  // message box text (CR LF line breaks, none at the end)
 };
 
 // Points for a right answer under the settings at the moment of the answer (1 to 6).

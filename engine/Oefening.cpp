@@ -1,7 +1,13 @@
-// Stub: being written.
 #include "Oefening.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "GetalTekst.h"
 #include "Toeval.h"
+
 void Oefenstaat::Reset()
 {
     Score = 0;
@@ -9,19 +15,170 @@ void Oefenstaat::Reset()
     for (auto &k : Knoppen)
         k.clear();
 }
-void NieuweOefening(Oefenstaat &staat, const Instellingen &instellingen, Toeval &, const GetalTekst &)
+
+namespace
 {
-    if (instellingen.NiveauOptie)
+
+struct Maker {
+    Toeval &toeval;
+    const GetalTekst &getallen;
+    int niveau;
+    int decimalen;
+    double N;
+
+    // The given number and the correct answer.
+    void GegevenEnAntwoord(Oefenstaat &staat) const
+    {
+        const double r = toeval.Trek();
+        if (niveau == 1) {
+            staat.Getal2 = getallen.Schrijf(std::floor((N - 1) * r) + 1);
+            staat.Getal3 = getallen.Schrijf(N - getallen.Lees(staat.Getal2));
+        } else {
+            staat.Getal2 = getallen.Formatteer(getallen.Schrijf((N - 1) * r + 1), decimalen);
+            staat.Getal3 =
+                getallen.Formatteer(getallen.Schrijf(N - getallen.Lees(staat.Getal2)), decimalen);
+        }
+    }
+
+    // One wrong answer, written from a new draw.
+    QString Fout() const
+    {
+        const double w = (N - 1) * toeval.Trek() + 1;
+        if (niveau == 1)
+            return getallen.Schrijf(std::floor(w));
+        return getallen.Formatteer(getallen.Schrijf(w), decimalen);
+    }
+
+    void FouteAntwoorden(Oefenstaat &staat) const
+    {
+        do {
+            toeval.HerzaaiUitKlok();
+            staat.Getal4 = Fout();
+        } while (GetalTekst::Gelijk(staat.Getal4, staat.Getal3));
+        do {
+            staat.Getal5 = Fout();
+        } while (GetalTekst::Gelijk(staat.Getal5, staat.Getal4));
+        do {
+            staat.Getal6 = Fout();
+        } while (GetalTekst::Gelijk(staat.Getal6, staat.Getal5));
+    }
+
+    static bool Aanvaard(const Oefenstaat &staat)
+    {
+        return !GetalTekst::Gelijk(staat.Getal5, staat.Getal3) &&
+               !GetalTekst::Gelijk(staat.Getal6, staat.Getal3);
+    }
+
+    // Targets whose range holds too few numbers for three wrong answers that pass the
+    // acceptance test: the drawing would never end.
+    bool TeKleinBereik() const { return niveau == 1 ? N <= 3 : N <= 1; }
+
+    // For those targets: the wrong answers come from the range first, then from the numbers
+    // just above it, so they differ from the correct answer and from each other.
+    void NoodAntwoorden(Oefenstaat &staat) const
+    {
+        toeval.HerzaaiUitKlok();
+        const long long eenheid = std::llround(std::pow(10.0, decimalen));
+        const long long laag = eenheid;
+        const long long hoog =
+            niveau == 1 ? std::max(1LL, std::llround(N) - 1) : std::llround(N) * eenheid;
+        auto tekst = [&](long long eenheden) {
+            const QString t = getallen.Schrijf(double(eenheden) / double(eenheid));
+            return niveau == 1 ? t : getallen.Formatteer(t, decimalen);
+        };
+
+        std::vector<QString> binnen;
+        for (long long e = laag; e <= hoog; ++e) {
+            const QString t = tekst(e);
+            if (!GetalTekst::Gelijk(t, staat.Getal3))
+                binnen.push_back(t);
+        }
+        Schud(binnen);
+        std::vector<QString> gekozen(binnen.begin(),
+                                     binnen.begin() + std::min<size_t>(3, binnen.size()));
+        for (long long e = hoog + 1; gekozen.size() < 3; ++e) {
+            const QString t = tekst(e);
+            if (!GetalTekst::Gelijk(t, staat.Getal3))
+                gekozen.push_back(t);
+        }
+        Schud(gekozen);
+        staat.Getal4 = gekozen[0];
+        staat.Getal5 = gekozen[1];
+        staat.Getal6 = gekozen[2];
+    }
+
+    void Schud(std::vector<QString> &v) const
+    {
+        for (size_t i = v.size(); i > 1; --i) {
+            const size_t j = std::min(i - 1, size_t(toeval.Trek() * double(i)));
+            std::swap(v[i - 1], v[j]);
+        }
+    }
+};
+
+// The target as a whole number the generator can work with; the scroll bar only gives 1 to 30.
+double Doel(const GetalTekst &getallen, const QString &tekst, bool &aangepast)
+{
+    const double gelezen = getallen.Lees(tekst);
+    double n = std::isfinite(gelezen) ? std::round(gelezen) : 10.0;
+    n = std::clamp(n, 1.0, 30.0);
+    aangepast = n != gelezen;
+    return n;
+}
+
+} // namespace
+
+void NieuweOefening(Oefenstaat &staat, const Instellingen &instellingen, Toeval &toeval,
+                    const GetalTekst &getallen)
+{
+    if (instellingen.NiveauOptie >= 1 && instellingen.NiveauOptie <= 4)
         staat.Niveau = instellingen.NiveauOptie;
+    if (staat.Niveau < 1 || staat.Niveau > 4)
+        staat.Niveau = 1; // no option selected before any exercise was made
+
     if (instellingen.Tijd)
         staat.Seconden = 5;
-    ++staat.AantalOef;
-    staat.Getal1 = staat.Doelgetal;
-    staat.Getal2 = "3";
-    staat.Getal3 = "7";
-    staat.Getal4 = "1";
-    staat.Getal5 = "2";
-    staat.Getal6 = "4";
-    staat.Positie = 0;
-    staat.Knoppen = {staat.Getal3, staat.Getal5, staat.Getal6, staat.Getal4};
+
+    if (staat.AantalOef < std::numeric_limits<qint32>::max())
+        ++staat.AantalOef;
+
+    for (auto &k : staat.Knoppen)
+        k.clear();
+
+    bool aangepast = false;
+    const double N = Doel(getallen, staat.Doelgetal, aangepast);
+    staat.Getal1 = aangepast ? getallen.Schrijf(N) : staat.Doelgetal;
+
+    const Maker maker{toeval, getallen, staat.Niveau, GetalTekst::Decimalen(staat.Niveau), N};
+    if (maker.TeKleinBereik()) {
+        maker.GegevenEnAntwoord(staat);
+        maker.NoodAntwoorden(staat);
+    } else if (staat.Niveau == 1) {
+        maker.GegevenEnAntwoord(staat);
+        do {
+            maker.FouteAntwoorden(staat);
+        } while (!Maker::Aanvaard(staat));
+    } else {
+        do {
+            maker.GegevenEnAntwoord(staat);
+            maker.FouteAntwoorden(staat);
+        } while (!Maker::Aanvaard(staat));
+    }
+
+    staat.Positie = std::min(3, int(std::floor(toeval.Trek() * 4)));
+    const QString &g3 = staat.Getal3, &g4 = staat.Getal4, &g5 = staat.Getal5, &g6 = staat.Getal6;
+    switch (staat.Positie) {
+    case 0:
+        staat.Knoppen = {g3, g5, g6, g4};
+        break;
+    case 1:
+        staat.Knoppen = {g6, g3, g4, g5};
+        break;
+    case 2:
+        staat.Knoppen = {g4, g5, g3, g6};
+        break;
+    default:
+        staat.Knoppen = {g5, g4, g6, g3};
+        break;
+    }
 }

@@ -15,16 +15,16 @@ struct Instellingen {
 
 // The drill state, owned by the main window and shown by it.
 struct Oefenstaat {
-    int Niveau = 0;                   // level of the exercise on screen, 1 to 4 (0 before the first)
+    int Niveau = 0; // level of the exercise on screen, 1 to 4 (0 before the first)
     QString Doelgetal = QStringLiteral("10"); // the caption of lblVraag, source of Getal1
     qint32 Score = 0;
     qint32 AantalOef = 0;
     qint16 Seconden = 0;
     QString Getal1, Getal2, Getal3, Getal4, Getal5, Getal6;
-    QString Antwoord;                 // the chosen answer (txtAntwoord)
-    int BerichtKeuze = 0;             // the button that closed the last message box
-    std::array<QString, 4> Knoppen;   // captions of cmdAntwoord(0) to cmdAntwoord(3)
-    int Positie = 0;                  // p: the button that holds the correct answer
+    QString Antwoord;               // the chosen answer (txtAntwoord)
+    int BerichtKeuze = 0;           // the button that closed the last message box
+    std::array<QString, 4> Knoppen; // captions of cmdAntwoord(0) to cmdAntwoord(3)
+    int Positie = 0;                // p: the button that holds the correct answer
 
     // Drill reset: score and counter 0, captions empty. Niveau, Seconden and the exercise stay.
     void Reset();

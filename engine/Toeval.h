@@ -18,5 +18,7 @@ public:
     void HerzaaiUitKlok();
 
 private:
+    quint64 Volgende();
+
     quint64 m_toestand[4];
 };
