@@ -1,20 +1,90 @@
-// Stub: being written.
 #include "ScoreTabel.h"
+
 #include <QStringList>
-bool BewaarScore(ScoreTabel &, QString &spelerNaam, const QString &, int)
+#include <cmath>
+
+namespace
+{
+
+// The caption of lblScore read as a number: leading digits with the full stop as the only
+// decimal separator; anything after them is ignored, and no digits at all reads as 0.
+double LeesGetal(const QString &tekst)
+{
+    const QString t = tekst.trimmed();
+    qsizetype eind = 0;
+    bool punt = false;
+    while (eind < t.size()) {
+        const QChar c = t.at(eind);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++eind;
+        } else if (c == QLatin1Char('.') && !punt) {
+            punt = true;
+            ++eind;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double waarde = t.left(eind).toDouble(&ok);
+    return ok ? waarde : 0.0;
+}
+
+QString GetalInLocale(double waarde, const QLocale &locale)
+{
+    QLocale l = locale;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return l.toString(waarde, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+bool BewaarScore(ScoreTabel &tabel, QString &spelerNaam, const QString &scoreTekst, int niveau)
 {
     if (spelerNaam.isEmpty())
         spelerNaam = QStringLiteral("vriendje");
-    return false;
+
+    // The file only holds whole numbers, so the score is entered as one.
+    const double score = std::floor(LeesGetal(scoreTekst));
+    constexpr int laatste = ScoreTabel::AantalRangen - 1;
+    if (!std::isfinite(score) || !(score > tabel.Scores[laatste]))
+        return false;
+
+    int plek = 0;
+    while (plek < laatste && !(tabel.Scores[plek] < score))
+        ++plek;
+    for (int i = laatste; i > plek; --i) {
+        tabel.Namen[i] = tabel.Namen[i - 1];
+        tabel.Scores[i] = tabel.Scores[i - 1];
+        tabel.Niveaus[i] = tabel.Niveaus[i - 1];
+    }
+    tabel.Namen[plek] = spelerNaam;
+    tabel.Scores[plek] = score;
+    tabel.Niveaus[plek] = niveau;
+    return true;
 }
-QString ScoreRegel(const ScoreTabel &tabel, int rang, const QLocale &)
+
+QString ScoreRegel(const ScoreTabel &tabel, int rang, const QLocale &locale)
 {
-    return QString::number(rang) + ". " + tabel.Namen[rang - 1];
+    if (rang < 1 || rang > ScoreTabel::AantalRangen)
+        return {};
+    const int i = rang - 1;
+    const QString &naam = tabel.Namen[i];
+    // Filler by characters as seen, so a letter outside the BMP counts once.
+    const qsizetype lengte = naam.toUcs4().size();
+    QString regel =
+        QString::number(rang) + (rang < 10 ? QStringLiteral(". ") : QStringLiteral("."));
+    regel += naam;
+    if (lengte < 25)
+        regel += QString(25 - lengte, QLatin1Char(' '));
+    regel += QStringLiteral("  ") + GetalInLocale(tabel.Scores[i], locale);
+    regel += QStringLiteral("    ") + GetalInLocale(tabel.Niveaus[i], locale);
+    return regel;
 }
+
 QStringList ScoreRegels(const ScoreTabel &tabel, const QLocale &locale)
 {
-    QStringList r;
-    for (int i = 1; i <= ScoreTabel::AantalRangen; ++i)
-        r << ScoreRegel(tabel, i, locale);
-    return r;
+    QStringList regels;
+    for (int rang = 1; rang <= ScoreTabel::AantalRangen; ++rang)
+        regels << ScoreRegel(tabel, rang, locale);
+    return regels;
 }

@@ -1,0 +1,31 @@
+// Any bytes as a score file: reading must not crash, and whatever it reads must survive a
+// write and a second read unchanged.
+#include "ScoreBestand.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    ScoreTabel tabel;
+    const ScoreBestand::Leesresultaat r = ScoreBestand::Ontleden(bytes, tabel);
+    if (r.Gelezen < 0 || r.Gelezen > ScoreTabel::AantalRangen || r.Overgeslagen < 0 ||
+        r.Overtollig < 0)
+        std::abort();
+
+    ScoreTabel terug;
+    const ScoreBestand::Leesresultaat r2 =
+        ScoreBestand::Ontleden(ScoreBestand::Opmaken(tabel), terug);
+    if (r2.Gelezen != ScoreTabel::AantalRangen || r2.Overgeslagen != 0 || r2.Overtollig != 0)
+        std::abort();
+    for (int i = 0; i < ScoreTabel::AantalRangen; ++i) {
+        if (terug.Namen[i] != tabel.Namen[i] || terug.Scores[i] != tabel.Scores[i] ||
+            terug.Niveaus[i] != tabel.Niveaus[i]) {
+            std::fprintf(stderr, "rank %d: \"%s\" became \"%s\"\n", i + 1,
+                         qPrintable(tabel.Namen[i]), qPrintable(terug.Namen[i]));
+            std::abort();
+        }
+    }
+    return 0;
+}
