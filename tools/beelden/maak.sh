@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the picture generator and remakes every picture Zwenteren ships:
+#   data/Beeld/ierland1.jpg .. ierland10.jpg, data/Beeld/diploma.gif and windows/beelden/*.
+# Needs qt6-base-dev, cmake, g++, ImageMagick (convert) and fonts-liberation2 + fonts-dejavu-core.
+# Usage: tools/beelden/maak.sh [build folder]   (default: build-beelden in the repository)
+set -euo pipefail
+
+hier=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+wortel=$(cd "$hier/../.." && pwd)
+bouw=${1:-$wortel/build-beelden}
+
+for nodig in cmake convert identify; do
+    command -v "$nodig" >/dev/null || { echo "maak.sh: $nodig ontbreekt" >&2; exit 1; }
+done
+
+cmake -S "$hier" -B "$bouw" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$bouw" -j2
+
+werk=$(mktemp -d)
+trap 'rm -rf "$werk"' EXIT
+QT_QPA_PLATFORM=offscreen "$bouw/maakbeelden" "$werk"
+
+beeld="$wortel/data/Beeld"
+vensters="$wortel/windows/beelden"
+mkdir -p "$beeld" "$vensters"
+
+# Photos: baseline JPEG, 4:2:0, no metadata; quality chosen so the ten stay well under 1.5 MB.
+for n in $(seq 1 10); do
+    convert "$werk/ierland$n.png" -strip -sampling-factor 4:2:0 -interlace none \
+        -quality 92 "$beeld/ierland$n.jpg"
+done
+
+# Qt cannot write GIF, so ImageMagick makes the two GIFs; dithering keeps the gradients smooth
+# within 256 colours.
+naar_gif() {
+    convert "$1" -strip -alpha off -dither FloydSteinberg -colors 256 "$2"
+}
+naar_gif "$werk/diploma.png" "$beeld/diploma.gif"
+naar_gif "$werk/achtergrond.png" "$vensters/achtergrond.gif"
+
+for naam in info muziek muziekkeuze help instellen sluiten goed fout telvix hand; do
+    convert "$werk/$naam.png" -strip -define png:compression-level=9 "PNG32:$vensters/$naam.png"
+done
+
+# Every picture must have the size the windows expect.
+controleer() {
+    local maat
+    maat=$(identify -format '%wx%h' "$1")
+    if [ "$maat" != "$2" ]; then
+        echo "maak.sh: $1 is $maat, verwacht $2" >&2
+        exit 1
+    fi
+}
+for n in $(seq 1 10); do controleer "$beeld/ierland$n.jpg" 834x1086; done
+controleer "$beeld/diploma.gif" 658x866
+controleer "$vensters/achtergrond.gif" 850x580
+for naam in info muziek muziekkeuze help instellen sluiten; do
+    controleer "$vensters/$naam.png" 42x42
+done
+for naam in goed fout hand; do controleer "$vensters/$naam.png" 32x32; done
+controleer "$vensters/telvix.png" 360x204
+
+du -cb "$beeld"/ierland*.jpg "$beeld/diploma.gif" | tail -n 1 | awk '{print "data/Beeld: " $1 " bytes"}'
+du -cb "$vensters"/* | tail -n 1 | awk '{print "windows/beelden: " $1 " bytes"}'

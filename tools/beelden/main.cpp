@@ -1,0 +1,70 @@
+// Paints every picture Zwenteren ships and writes them as PNG into the folder given on the
+// command line; maak.sh turns them into the formats the program reads.
+
+#include "Figuren.h"
+#include "Landschappen.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace
+{
+bool Bewaar(const QImage &beeld, const QDir &map, const QString &naam)
+{
+    const QString pad = map.filePath(naam + QStringLiteral(".png"));
+    if (beeld.isNull() || !beeld.save(pad, "PNG")) {
+        std::fprintf(stderr, "kan %s niet schrijven\n", qPrintable(pad));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Painting text needs a font database, but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "gebruik: maakbeelden <uitvoermap> [naam ...]\n");
+        return 2;
+    }
+    QDir map(args.at(1));
+    if (!map.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "kan de map %s niet maken\n", qPrintable(args.at(1)));
+        return 1;
+    }
+    const QStringList gevraagd = args.mid(2);
+    auto nodig = [&](const QString &naam) { return gevraagd.isEmpty() || gevraagd.contains(naam); };
+
+    bool goed = true;
+    for (int n = 1; n <= Landschappen::Aantal; ++n) {
+        const QString naam = QStringLiteral("ierland%1").arg(n);
+        if (nodig(naam))
+            goed &= Bewaar(Landschappen::Ierland(n), map, naam);
+    }
+    if (nodig(QStringLiteral("diploma")))
+        goed &= Bewaar(Figuren::Diploma(), map, QStringLiteral("diploma"));
+    if (nodig(QStringLiteral("achtergrond")))
+        goed &= Bewaar(Figuren::Achtergrond(), map, QStringLiteral("achtergrond"));
+    for (const char *icoon : {"info", "muziek", "muziekkeuze", "help", "instellen", "sluiten"}) {
+        const QString naam = QString::fromLatin1(icoon);
+        if (nodig(naam))
+            goed &= Bewaar(Figuren::Icoon(naam), map, naam);
+    }
+    if (nodig(QStringLiteral("goed")))
+        goed &= Bewaar(Figuren::Goed(), map, QStringLiteral("goed"));
+    if (nodig(QStringLiteral("fout")))
+        goed &= Bewaar(Figuren::Fout(), map, QStringLiteral("fout"));
+    if (nodig(QStringLiteral("telvix")))
+        goed &= Bewaar(Figuren::Telvix(), map, QStringLiteral("telvix"));
+    if (nodig(QStringLiteral("hand")))
+        goed &= Bewaar(Figuren::Hand(), map, QStringLiteral("hand"));
+    return goed ? 0 : 1;
+}
