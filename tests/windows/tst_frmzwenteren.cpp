@@ -1,0 +1,656 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "KlikBeeld.h"
+#include "Ontwerp.h"
+#include "Paden.h"
+#include "SpelerNaam.h"
+#include "Toeval.h"
+#include "frmEinde.h"
+#include "frmGebruik.h"
+#include "frmHelp.h"
+#include "frmScores1.h"
+#include "frmZwenteren.h"
+
+namespace
+{
+
+// Answers every modal message box that opens while it lives, and remembers what each said.
+// `BijBox` runs while the box is open, before it is answered.
+class Beantwoorder : public QObject
+{
+public:
+    struct Box {
+        QString Titel;
+        QString Tekst;
+        QMessageBox::Icon Icoon;
+        QMessageBox::StandardButtons Knoppen;
+        QMessageBox::StandardButton Standaard;
+    };
+
+    explicit Beantwoorder(QMessageBox::StandardButton jaNee = QMessageBox::No) : m_jaNee(jaNee)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Beantwoorder::Kijk);
+        m_timer.start(5);
+    }
+
+    QList<Box> Boxen;
+    std::function<void()> BijBox;
+
+private:
+    void Kijk()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const QMessageBox::StandardButton standaard =
+            box->defaultButton() ? box->standardButton(box->defaultButton())
+                                 : QMessageBox::NoButton;
+        Boxen.append(
+            {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), standaard});
+        if (BijBox)
+            BijBox();
+        const QMessageBox::StandardButton knop =
+            box->standardButtons().testFlag(QMessageBox::Ok) ? QMessageBox::Ok : m_jaNee;
+        box->button(knop)->click();
+    }
+
+    QTimer m_timer;
+    QMessageBox::StandardButton m_jaNee;
+};
+
+QColor KnopKleur(QPushButton *knop)
+{
+    return knop->grab().toImage().pixelColor(6, 6);
+}
+
+QPoint Punt(int links, int boven)
+{
+    return QPoint(Ontwerp::Px(links), Ontwerp::Px(boven));
+}
+
+const QByteArray Fixture = "\"Piet\",20,2\r\n\"Mies\",15,1\r\n\"Jan\",4,1\r\n";
+const QByteArray LegeRang = "\"\",0,0\r\n";
+
+} // namespace
+
+class TestFrmZwenteren : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eersteOefening();
+    void antwoord_data();
+    void antwoord();
+    void tijdOm();
+    void aftellenWachtOpStart();
+    void eenOordeelPerOefening_data();
+    void eenOordeelPerOefening();
+    void verborgenPauzeert();
+    void instellingenSluiten_data();
+    void instellingenSluiten();
+    void diavoorstelling_data();
+    void diavoorstelling();
+    void schuifbalk();
+    void klikOpVenster_data();
+    void klikOpVenster();
+    void sluiten_data();
+    void sluiten();
+    void scoresNietTeSchrijven();
+
+private:
+    frmZwenteren *MaakVenster();
+    QByteArray ScoreBestandInhoud() const;
+    void Instellen(QRadioButton *optie, int doel, bool tijd);
+
+    QTemporaryDir *m_map = nullptr;
+    QPointer<frmZwenteren> m_venster;
+    int m_eindes = 0;
+};
+
+void TestFrmZwenteren::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    frmEinde::EindeProgramma() = [this] { ++m_eindes; };
+}
+
+void TestFrmZwenteren::init()
+{
+    m_map = new QTemporaryDir;
+    QVERIFY(m_map->isValid());
+    QDir map(m_map->path());
+    QVERIFY(map.mkpath(QStringLiteral("Data")));
+    QVERIFY(map.mkpath(QStringLiteral("Beeld")));
+    QVERIFY(map.mkpath(QStringLiteral("Geluid")));
+    QFile scores(map.filePath(QStringLiteral("Data/scores1.dat")));
+    QVERIFY(scores.open(QIODevice::WriteOnly));
+    scores.write(Fixture);
+    scores.close();
+    // Ten photos, told apart by their size.
+    for (int n = 1; n <= 10; ++n) {
+        QImage foto(10 + n, 20 + n, QImage::Format_RGB32);
+        foto.fill(Qt::darkGreen);
+        QVERIFY(foto.save(map.filePath(QStringLiteral("Beeld/ierland%1.jpg").arg(n))));
+    }
+    Paden::ZetProgrammaMap(m_map->path());
+    Toeval::Programma() = Toeval(20240611);
+    SpelerNaam = QStringLiteral("Anna");
+    m_eindes = 0;
+}
+
+void TestFrmZwenteren::cleanup()
+{
+    delete m_venster;
+    frmHelp::SluitAlle();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmEinde *>(w) || qobject_cast<frmGebruik *>(w) ||
+            qobject_cast<frmHelp *>(w))
+            delete w;
+    }
+    delete frmScores1::Instantie();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Paden::ZetProgrammaMap(QString());
+    delete m_map;
+    m_map = nullptr;
+}
+
+frmZwenteren *TestFrmZwenteren::MaakVenster()
+{
+    m_venster = new frmZwenteren;
+    m_venster->chkGeluid->setChecked(false);
+    m_venster->resize(1024, 768);
+    m_venster->show();
+    if (!QTest::qWaitForWindowExposed(m_venster))
+        return nullptr;
+    return m_venster;
+}
+
+QByteArray TestFrmZwenteren::ScoreBestandInhoud() const
+{
+    QFile f(QDir(m_map->path()).filePath(QStringLiteral("Data/scores1.dat")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// Through the settings panel as the child does it; closing the panel restarts the drill.
+void TestFrmZwenteren::Instellen(QRadioButton *optie, int doel, bool tijd)
+{
+    QTest::mouseClick(m_venster->imgInstellen, Qt::LeftButton);
+    QVERIFY(m_venster->fraInstellen2->isVisible());
+    optie->setChecked(true);
+    m_venster->HScroll1->setValue(doel);
+    m_venster->chkTijd->setChecked(tijd);
+    QTest::mouseClick(m_venster->cmdInstellen, Qt::LeftButton);
+    QVERIFY(!m_venster->fraInstellen2->isVisible());
+}
+
+void TestFrmZwenteren::eersteOefening()
+{
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("   ZWENTEREN"));
+    QVERIFY(w->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
+    QCOMPARE(w->img01->geometry(), Ontwerp::Rechthoek(5640, 120, 6255, 8145));
+    QCOMPARE(w->chkTijd->text(), QStringLiteral("5 seconden"));
+    for (QPushButton *knop : w->cmdAntwoord) {
+        QVERIFY(!knop->text().isEmpty());
+        QCOMPARE(KnopKleur(knop), QColor(0, 255, 255));
+    }
+    // The diploma is missing from the fixture: its image stays empty and the drill goes on.
+    QVERIFY(w->img02->pixmap().isNull());
+    QVERIFY(!w->img01->pixmap().isNull());
+}
+
+void TestFrmZwenteren::antwoord_data()
+{
+    QTest::addColumn<bool>("juist");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<int>("doel");
+    QTest::addColumn<bool>("tijd");
+    QTest::addColumn<int>("punten");
+    QTest::addColumn<QByteArray>("bestand");
+
+    const QByteArray piet = "\"Piet\",20,2\r\n", mies = "\"Mies\",15,1\r\n",
+                     jan = "\"Jan\",4,1\r\n";
+    QTest::newRow("juist, honderdsten, tot 20, op tijd")
+        << true << 3 << 20 << true << 5
+        << piet + mies + "\"Anna\",5,3\r\n" + jan + LegeRang.repeated(6);
+    QTest::newRow("juist, eenheden, tot 15")
+        << true << 1 << 15 << false << 1
+        << piet + mies + jan + "\"Anna\",1,1\r\n" + LegeRang.repeated(6);
+    QTest::newRow("juist, eenheden, tot 16")
+        << true << 1 << 16 << false << 2
+        << piet + mies + jan + "\"Anna\",2,1\r\n" + LegeRang.repeated(6);
+    QTest::newRow("juist, duizendsten, tot 30, op tijd")
+        << true << 4 << 30 << true << 6
+        << piet + mies + "\"Anna\",6,4\r\n" + jan + LegeRang.repeated(6);
+    QTest::newRow("fout, tienden")
+        << false << 2 << 10 << true << 0 << piet + mies + jan + LegeRang.repeated(7);
+}
+
+void TestFrmZwenteren::antwoord()
+{
+    QFETCH(bool, juist);
+    QFETCH(int, niveau);
+    QFETCH(int, doel);
+    QFETCH(bool, tijd);
+    QFETCH(int, punten);
+    QFETCH(QByteArray, bestand);
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    w->StartAftellen();
+    QRadioButton *opties[] = {w->opt1, w->opt2, w->opt3, w->opt4};
+    Instellen(opties[niveau - 1], doel, tijd);
+
+    const int knop = juist ? w->Staat.Positie : (w->Staat.Positie + 1) % 4;
+    const QString getal1 = w->Staat.Getal1, getal2 = w->Staat.Getal2, getal3 = w->Staat.Getal3;
+    QCOMPARE(getal1, QString::number(doel));
+
+    Beantwoorder beantwoorder;
+    QColor kleurBijBox;
+    QString scoreBijBox;
+    bool tekenBijBox = false;
+    beantwoorder.BijBox = [&] {
+        kleurBijBox = KnopKleur(w->cmdAntwoord[knop]);
+        scoreBijBox = w->lblScore->text();
+        tekenBijBox = w->imgControle->isVisible() && !w->imgControle->pixmap().isNull();
+    };
+    QTest::mouseClick(w->cmdAntwoord[knop], Qt::LeftButton);
+
+    QCOMPARE(beantwoorder.Boxen.size(), 1);
+    const auto &box = beantwoorder.Boxen.first();
+    QCOMPARE(box.Icoon, QMessageBox::Information);
+    QCOMPARE(box.Knoppen, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.Titel, juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !"));
+    const QString regel = QStringLiteral("\r\n");
+    QCOMPARE(box.Tekst, (juist ? QStringLiteral("Je antwoord is JUIST.")
+                               : QStringLiteral("Je antwoord is NIET JUIST !")) +
+                            regel + regel + QStringLiteral("We zochten : ") + getal3 + regel +
+                            regel + QStringLiteral("Je moet ") + getal3 + QStringLiteral(" bij ") +
+                            getal2 + QStringLiteral(" tellen om ") + getal1 +
+                            QStringLiteral(" te krijgen.") + regel + regel +
+                            QStringLiteral("Probeer het volgende getal eens te vinden."));
+    QCOMPARE(kleurBijBox, juist ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QCOMPARE(scoreBijBox, QString::number(punten));
+    QVERIFY(tekenBijBox);
+
+    QCOMPARE(ScoreBestandInhoud(), bestand);
+    QVERIFY(frmScores1::Instantie());
+    QCOMPARE(frmScores1::Instantie()->lstScores->count(), 10);
+    QVERIFY(!frmScores1::Instantie()->isVisible());
+
+    // The next exercise is on screen.
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+    QVERIFY(!w->imgControle->isVisible());
+    QCOMPARE(KnopKleur(w->cmdAntwoord[knop]), QColor(0, 255, 255));
+    QCOMPARE(w->lblScore->text(), QString::number(punten));
+}
+
+void TestFrmZwenteren::tijdOm()
+{
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    w->StartAftellen();
+    QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
+    for (int s = 4; s >= 1; --s) {
+        w->tmrTijd_Timer();
+        QCOMPARE(w->lblTijd->text(), QString::number(s));
+    }
+
+    Beantwoorder beantwoorder;
+    QList<QColor> kleurenBijBox;
+    bool tekenBijBox = false;
+    beantwoorder.BijBox = [&] {
+        for (QPushButton *knop : w->cmdAntwoord)
+            kleurenBijBox.append(KnopKleur(knop));
+        tekenBijBox = w->imgControle->isVisible();
+    };
+    w->tmrTijd_Timer();
+
+    QCOMPARE(beantwoorder.Boxen.size(), 1);
+    QCOMPARE(beantwoorder.Boxen.first().Titel, QStringLiteral("OEPS !"));
+    QVERIFY(beantwoorder.Boxen.first().Tekst.startsWith(
+        QStringLiteral("De tijd is om !\r\nJe antwoord is NIET JUIST !\r\n\r\n")));
+    QCOMPARE(kleurenBijBox, QList<QColor>(4, QColor(0, 255, 255)));
+    QVERIFY(tekenBijBox);
+    QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
+    // The next exercise counts down from 5 again.
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+    QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
+    QVERIFY(w->tmrTijd->isActive());
+}
+
+void TestFrmZwenteren::aftellenWachtOpStart()
+{
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    // The name prompt is still open: the first exercise waits.
+    QVERIFY(w->chkTijd->isChecked());
+    QVERIFY(!w->tmrTijd->isActive());
+    QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
+    w->StartAftellen();
+    QVERIFY(w->tmrTijd->isActive());
+}
+
+void TestFrmZwenteren::eenOordeelPerOefening_data()
+{
+    QTest::addColumn<bool>("doorTijd");
+    QTest::addColumn<bool>("indringerIsKlik");
+    QTest::newRow("klik, dan nog een klik") << false << true;
+    QTest::newRow("klik, dan een tik") << false << false;
+    QTest::newRow("tijd om, dan een klik") << true << true;
+    QTest::newRow("tijd om, dan nog een tik") << true << false;
+}
+
+void TestFrmZwenteren::eenOordeelPerOefening()
+{
+    QFETCH(bool, doorTijd);
+    QFETCH(bool, indringerIsKlik);
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    w->StartAftellen();
+    const int juist = w->Staat.Positie;
+
+    Beantwoorder beantwoorder;
+    bool aftellenLiep = true;
+    int secondenVoor = 0, secondenNa = 0;
+    beantwoorder.BijBox = [&] {
+        aftellenLiep = w->tmrTijd->isActive();
+        secondenVoor = w->Staat.Seconden;
+        if (indringerIsKlik)
+            w->cmdAntwoord[juist]->click();
+        else
+            w->tmrTijd_Timer();
+        secondenNa = w->Staat.Seconden;
+    };
+    if (doorTijd) {
+        for (int i = 0; i < 5; ++i)
+            w->tmrTijd_Timer();
+    } else {
+        QTest::mouseClick(w->cmdAntwoord[(juist + 1) % 4], Qt::LeftButton);
+    }
+
+    QCOMPARE(beantwoorder.Boxen.size(), 1);
+    QVERIFY(!aftellenLiep);
+    QCOMPARE(secondenNa, secondenVoor);
+    QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+    QCOMPARE(ScoreBestandInhoud(), Fixture + LegeRang.repeated(7));
+}
+
+void TestFrmZwenteren::verborgenPauzeert()
+{
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    w->StartAftellen();
+    w->tmrTijd_Timer();
+    w->tmrTijd_Timer();
+    QCOMPARE(w->Staat.Seconden, qint16(3));
+
+    QTest::mouseClick(w->imgInfo, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->tmrTijd->isActive());
+
+    w->show();
+    QVERIFY(w->tmrTijd->isActive());
+    QCOMPARE(w->Staat.Seconden, qint16(3));
+    QCOMPARE(w->lblTijd->text(), QStringLiteral("3"));
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
+}
+
+void TestFrmZwenteren::instellingenSluiten_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QRect>("fotoVak");
+    QTest::newRow("eenheden") << 1 << Ontwerp::Rechthoek(5640, 120, 6255, 8145);
+    QTest::newRow("tienden") << 2 << Ontwerp::Rechthoek(5880, 120, 6015, 8145);
+    QTest::newRow("honderdsten") << 3 << Ontwerp::Rechthoek(6120, 120, 5775, 8145);
+    QTest::newRow("duizendsten") << 4 << Ontwerp::Rechthoek(6360, 120, 5535, 8145);
+}
+
+void TestFrmZwenteren::instellingenSluiten()
+{
+    QFETCH(int, niveau);
+    QFETCH(QRect, fotoVak);
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    w->StartAftellen();
+    {
+        Beantwoorder beantwoorder;
+        QTest::mouseClick(w->cmdAntwoord[w->Staat.Positie], Qt::LeftButton);
+    }
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+    QVERIFY(w->lblScore->text() != QStringLiteral("0"));
+    for (int i = 0; i < 7; ++i)
+        w->tmrTitel_Timer();
+
+    QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
+    for (QGroupBox *frame : {w->fraInstellen, w->fraInstellen2, w->fraInstellen3, w->fraInstellen4})
+        QVERIFY(frame->isVisible());
+    QVERIFY(!w->tmrTijd->isActive());
+    QRadioButton *opties[] = {w->opt1, w->opt2, w->opt3, w->opt4};
+    QTest::mouseClick(opties[niveau - 1], Qt::LeftButton);
+    QTest::mouseClick(w->cmdInstellen, Qt::LeftButton);
+
+    QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
+    QCOMPARE(w->img01->geometry(), fotoVak);
+    QCOMPARE(w->Staat.Niveau, niveau);
+    QVERIFY(w->tmrTijd->isActive());
+
+    QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
+    QTest::mouseClick(w->cmdInstellen, Qt::LeftButton);
+    QCOMPARE(w->TitelTekst.size(), 42);
+    w->tmrTitel_Timer();
+    QCOMPARE(w->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("   ZWENTEREN "));
+}
+
+void TestFrmZwenteren::diavoorstelling_data()
+{
+    QTest::addColumn<int>("van");
+    QTest::addColumn<int>("naar");
+    QTest::addColumn<bool>("ontbreekt");
+    QTest::newRow("10 wordt 1") << 10 << 1 << false;
+    QTest::newRow("3 wordt 4") << 3 << 4 << false;
+    QTest::newRow("foto ontbreekt") << 6 << 7 << true;
+}
+
+void TestFrmZwenteren::diavoorstelling()
+{
+    QFETCH(int, van);
+    QFETCH(int, naar);
+    QFETCH(bool, ontbreekt);
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    if (ontbreekt)
+        QVERIFY(QFile::remove(Paden::BeeldBestand(QStringLiteral("ierland%1.jpg").arg(naar))));
+    w->FotoNummer = van;
+    w->tmrFoto_Timer();
+    QCOMPARE(w->FotoNummer, naar);
+    if (ontbreekt) {
+        QVERIFY(w->img01->pixmap().isNull());
+        w->tmrFoto_Timer();
+        QCOMPARE(w->img01->pixmap().size(), QSize(10 + naar + 1, 20 + naar + 1));
+    } else {
+        QCOMPARE(w->img01->pixmap().size(), QSize(10 + naar, 20 + naar));
+    }
+}
+
+void TestFrmZwenteren::schuifbalk()
+{
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    const QString getal2 = w->lblVraag2->text();
+    QStringList knoppen;
+    for (QPushButton *knop : w->cmdAntwoord)
+        knoppen << knop->text();
+
+    w->HScroll1->setValue(30);
+    QCOMPARE(w->lblGetal->text(), QStringLiteral("30"));
+    QCOMPARE(w->lblVraag->text(), QStringLiteral("30"));
+    QCOMPARE(w->lblVraag2->text(), getal2);
+    QCOMPARE(w->Staat.Getal1, QStringLiteral("10"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(w->cmdAntwoord[i]->text(), knoppen[i]);
+
+    Beantwoorder beantwoorder;
+    QTest::mouseClick(w->cmdAntwoord[0], Qt::LeftButton);
+    QCOMPARE(w->Staat.Getal1, QStringLiteral("30"));
+}
+
+void TestFrmZwenteren::klikOpVenster_data()
+{
+    QTest::addColumn<QPoint>("punt");
+    QTest::addColumn<bool>("paneelOpen");
+    QTest::addColumn<bool>("isVenster");
+    QTest::newRow("achtergrond") << Punt(5000, 3300) << false << true;
+    QTest::newRow("shp1") << Punt(4650, 8000) << false << true;
+    QTest::newRow("Line2") << Punt(12000, 4000) << false << true;
+    QTest::newRow("achtergrond, paneel open") << Punt(5000, 3300) << true << true;
+    QTest::newRow("label") << Punt(1000, 900) << false << false;
+    QTest::newRow("diploma") << Punt(600, 4500) << false << false;
+    QTest::newRow("gereedschap") << Punt(2800, 7800) << false << false;
+    QTest::newRow("frame") << Punt(4600, 3000) << true << false;
+}
+
+void TestFrmZwenteren::klikOpVenster()
+{
+    QFETCH(QPoint, punt);
+    QFETCH(bool, paneelOpen);
+    QFETCH(bool, isVenster);
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    w->StartAftellen();
+    w->tmrTijd_Timer();
+    QTest::mouseClick(w->imgHelp, Qt::LeftButton);
+    QCOMPARE(frmHelp::Open().size(), 1);
+    QVERIFY(!w->tmrTijd->isActive());
+    if (paneelOpen)
+        QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
+
+    // Through the window system, so the widget under the point gets the click.
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, punt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(w->tmrTijd->isActive(), isVenster);
+    QCOMPARE(frmHelp::Open().isEmpty(), isVenster);
+    // The countdown goes on from where it was.
+    QCOMPARE(w->Staat.Seconden, qint16(4));
+}
+
+void TestFrmZwenteren::sluiten_data()
+{
+    QTest::addColumn<bool>("doorVenstersysteem");
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("AFSLUITEN, nee") << false << false;
+    QTest::newRow("AFSLUITEN, ja") << false << true;
+    QTest::newRow("Alt+F4, nee") << true << false;
+    QTest::newRow("Alt+F4, ja") << true << true;
+}
+
+void TestFrmZwenteren::sluiten()
+{
+    QFETCH(bool, doorVenstersysteem);
+    QFETCH(bool, ja);
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    QTest::mouseClick(w->imgHelp, Qt::LeftButton);
+    QCOMPARE(frmHelp::Open().size(), 1);
+
+    Beantwoorder beantwoorder(ja ? QMessageBox::Yes : QMessageBox::No);
+    if (doorVenstersysteem)
+        w->close();
+    else
+        QTest::mouseClick(w->imgSluiten, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(beantwoorder.Boxen.size(), 1);
+    const auto &vraag = beantwoorder.Boxen.first();
+    QCOMPARE(vraag.Titel, QStringLiteral("EINDE VAN 'GRINSEL'."));
+    QCOMPARE(vraag.Tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+    QCOMPARE(vraag.Icoon, QMessageBox::Information);
+    QCOMPARE(vraag.Knoppen, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(vraag.Standaard, QMessageBox::Yes);
+
+    QVERIFY(m_venster.isNull());
+    QVERIFY(frmHelp::Open().isEmpty());
+    frmEinde *einde = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets()) {
+        if (auto *e = qobject_cast<frmEinde *>(t))
+            einde = e;
+    }
+    if (ja) {
+        QVERIFY(frmScores1::Instantie());
+        QVERIFY(frmScores1::Instantie()->isVisible());
+        QVERIFY(!einde);
+    } else {
+        QVERIFY(einde);
+        QVERIFY(einde->isVisible());
+    }
+    QCOMPARE(m_eindes, 0);
+}
+
+void TestFrmZwenteren::scoresNietTeSchrijven()
+{
+    // Neither the program's Data folder nor the user's own folder can take the file.
+    QDir map(m_map->path());
+    QVERIFY(QFile::remove(map.filePath(QStringLiteral("Data/scores1.dat"))));
+    QVERIFY(map.mkpath(QStringLiteral("Data/scores1.dat")));
+    QFile thuis(map.filePath(QStringLiteral("thuis")));
+    QVERIFY(thuis.open(QIODevice::WriteOnly));
+    thuis.close();
+    const QByteArray oudThuis = qgetenv("HOME");
+    qputenv("HOME", thuis.fileName().toLocal8Bit());
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    Beantwoorder beantwoorder;
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(w->cmdAntwoord[w->Staat.Positie], Qt::LeftButton);
+    qputenv("HOME", oudThuis);
+
+    QStringList titels;
+    for (const auto &box : beantwoorder.Boxen)
+        titels << box.Titel;
+    QCOMPARE(titels, QStringList({QStringLiteral("PRIMA !"), QStringLiteral("SCORES"),
+                                  QStringLiteral("PRIMA !")}));
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("3"));
+    // The table in memory still holds both running scores.
+    QCOMPARE(w->ScoreTabel.Namen[0], QStringLiteral("Anna"));
+    QCOMPARE(w->ScoreTabel.Namen[1], QStringLiteral("Anna"));
+    QVERIFY(
+        frmScores1::Instantie()->lstScores->item(0)->text().startsWith(QStringLiteral("1. Anna")));
+}
+
+QTEST_MAIN(TestFrmZwenteren)
+#include "tst_frmzwenteren.moc"
