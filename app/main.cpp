@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-#include "AudioApparaat.h"
+#include "Programma.h"
 #include "Toeval.h"
-#include "frmIntro.h"
 
 int main(int argc, char *argv[])
 {
@@ -11,14 +13,19 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("TELVIX"));
     // The program ends through its farewell window, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Numbers are written with the user's own decimal separator.
+    QLocale::setDefault(QLocale::system());
+    // The standard buttons of the message boxes in Dutch (Ja, Nee, Annuleren), whatever the
+    // system's language, when Qt's own translations are installed.
+    QTranslator qtNederlands;
+    if (qtNederlands.load(QStringLiteral("qtbase_nl"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtNederlands);
 
     Toeval::Programma(); // seeded from the clock before anything draws from it
-    AudioApparaat::Open();
-
-    auto *intro = new frmIntro;
-    intro->show();
+    Programma::Start();
 
     const int resultaat = app.exec();
-    AudioApparaat::Sluit();
+    Programma::Einde();
     return resultaat;
 }

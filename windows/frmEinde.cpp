@@ -1,17 +1,83 @@
-// Stub: being written.
 #include "frmEinde.h"
-#include "Ontwerp.h"
+
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QTimer>
+
+#include "Ontwerp.h"
+#include "Paden.h"
+#include "SpelerNaam.h"
+
 frmEinde::frmEinde()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_achtergrond(QStringLiteral(":/beelden/achtergrond.gif"))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(3500, this, [] { EindeProgramma()(); });
+    setWindowTitle(QStringLiteral("   ZWENTEREN"));
+    resize(Ontwerp::Px(15630), Ontwerp::Px(10905));
+    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
+    Ontwerp::ZetTekstKleur(this, Ontwerp::Kleur(0x00000000));
+
+    // The timer counts from the window's creation, not from its showing.
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(3500);
+    connect(Timer1, &QTimer::timeout, this, [] { EindeProgramma()(); });
+    Timer1->start();
+
+    imgEinde = new QLabel(this);
+    Ontwerp::Plaats(imgEinde, 3240, -240, 4935, 6495);
+    // A missing diploma leaves the box empty; the farewell goes on.
+    Ontwerp::ToonAfbeelding(imgEinde, Paden::BeeldBestand(QStringLiteral("diploma.gif")));
+
+    const QFont groot = Ontwerp::Lettertype(QStringLiteral("Arial"), 20.25, true);
+    auto *Label2 = new QLabel(QStringLiteral("Bedankt,"), this);
+    Ontwerp::Plaats(Label2, 3960, 5760, 1815, 495);
+    Label2->setFont(groot);
+    Ontwerp::ZetTekstKleur(Label2, Ontwerp::Kleur(0x00C00000));
+
+    lblNaam = new QLabel(SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : SpelerNaam, this);
+    Ontwerp::Plaats(lblNaam, 5880, 5760, 1590, 480);
+    lblNaam->setTextFormat(Qt::PlainText);
+    lblNaam->setFont(groot);
+    lblNaam->setAlignment(Qt::AlignCenter);
+    Ontwerp::ZetTekstKleur(lblNaam, Ontwerp::Kleur(0x000000C0));
+    lblNaam->adjustSize(); // sizes itself to the name, from the same left edge
+
+    Label1 = new QLabel(QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !"
+                                       "                Bedankt voor je moeite en ...          "
+                                       "tot een volgende keer !"),
+                        this);
+    Ontwerp::Plaats(Label1, 3960, 6360, 4815, 1455);
+    Label1->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 15.75, true));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Ontwerp::ZetTekstKleur(Label1, Ontwerp::Kleur(0x00C00000));
 }
+
 frmEinde::~frmEinde() = default;
-void frmEinde::ToonGemaximaliseerd() { Ontwerp::Maximaliseer(this); }
+
+void frmEinde::ToonGemaximaliseerd()
+{
+    Ontwerp::Maximaliseer(this);
+}
+
 std::function<void()> &frmEinde::EindeProgramma()
 {
     static std::function<void()> einde = [] { QCoreApplication::exit(0); };
     return einde;
+}
+
+void frmEinde::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_achtergrond);
+}
+
+void frmEinde::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }

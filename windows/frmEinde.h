@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
+
+class QLabel;
+class QTimer;
 
 // The farewell window: the diploma and the child's name; 3500 ms after it was created the
 // program ends.
@@ -18,4 +23,17 @@ public:
     // What ending the program does; by default it quits the application's event loop.
     // A test may replace it.
     static std::function<void()> &EindeProgramma();
+
+    QLabel *imgEinde = nullptr;
+    QLabel *lblNaam = nullptr;
+    QLabel *Label1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // The farewell cannot be left by the user; only Timer1 ends it.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPixmap m_achtergrond;
 };

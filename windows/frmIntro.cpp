@@ -1,16 +1,116 @@
-// Stub: being written.
 #include "frmIntro.h"
-#include "frmZwenteren.h"
-#include "Ontwerp.h"
+
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
 #include <QTimer>
-frmIntro::frmIntro(QWidget *parent) : QWidget(parent)
+
+#include "Muziek.h"
+#include "Ontwerp.h"
+#include "SpelerNaam.h"
+#include "frmMuziek.h"
+#include "frmZwenteren.h"
+
+namespace
+{
+
+QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, int breedte,
+                  int hoogte, double punten, quint32 kleur)
+{
+    auto *label = new QLabel(tekst, ouder);
+    Ontwerp::Plaats(label, links, boven, breedte, hoogte);
+    label->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), punten, true));
+    Ontwerp::ZetTekstKleur(label, Ontwerp::Kleur(kleur));
+    return label;
+}
+
+} // namespace
+
+frmIntro::frmIntro(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(Ontwerp::Px(7620), Ontwerp::Px(5235));
-    QTimer::singleShot(3000, this, [this] {
-        auto *z = new frmZwenteren;
-        z->ToonGemaximaliseerd();
-        close();
-    });
+    setWindowTitle(QString());
+    setFixedSize(Ontwerp::Px(7620), Ontwerp::Px(5235));
+    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
+
+    auto *FrameIntro = new QFrame(this);
+    FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Ontwerp::Plaats(FrameIntro, 240, 120, 7080, 4890);
+
+    auto *imgTelvix = new QLabel(FrameIntro);
+    Ontwerp::Plaats(imgTelvix, 120, 240, 3255, 2175);
+    Ontwerp::ToonAfbeelding(imgTelvix, QStringLiteral(":/beelden/telvix.png"));
+
+    auto *Label1 =
+        MaakLabel(FrameIntro, QStringLiteral("Zwenteren"), 3720, 240, 3210, 765, 32.25, 0x000000FF);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    auto *lblVersion =
+        MaakLabel(FrameIntro, QStringLiteral("Versie 1.0"), 4680, 2040, 1125, 285, 12, 0x00FF0000);
+    lblVersion->setAlignment(Qt::AlignCenter);
+    // The label sizes itself to its caption around the same centre.
+    const QPoint midden = lblVersion->geometry().center();
+    lblVersion->adjustSize();
+    lblVersion->move(midden - lblVersion->rect().center());
+
+    lblIntro2 = MaakLabel(FrameIntro, QStringLiteral(" Dit programma is \"FREEWARE\"."), 1200, 3000,
+                          4455, 255, 9.75, 0x00FF0000);
+    lblIntro3 = MaakLabel(FrameIntro,
+                          QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
+                                         "\"INFO TELVIX\" VOOR MEER UITLEG."),
+                          840, 3480, 5055, 615, 9.75, 0x00FF0000);
+    lblIntro3->setAlignment(Qt::AlignCenter);
+    lblIntro3->setWordWrap(true);
+    MaakLabel(FrameIntro, QStringLiteral("Met dank aan : All Internet Community - ..."), 1320, 4200,
+              4215, 375, 9.75, 0x000000FF);
+
+    Ontwerp::Centreer(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer); // never earlier than the 3000 ms
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    Timer1->start();
 }
+
 frmIntro::~frmIntro() = default;
+
+QString frmIntro::NaamUitAntwoord(const QString &antwoord)
+{
+    return antwoord.isEmpty() ? QStringLiteral("vriendje") : antwoord;
+}
+
+void frmIntro::Timer1_Timer()
+{
+    // The name prompt below keeps the event loop running: a later tick must not start the
+    // sequence again.
+    Timer1->stop();
+
+    if (!frmMuziek::Instantie())
+        new frmMuziek; // its Load starts the start tune; it lives until the program ends
+    Muziek::StartMuziek();
+    Muziek::MuziekAanUit();
+    Muziek::MuziekAanUit();
+
+    QPointer<frmZwenteren> hoofdvenster = new frmZwenteren;
+    hoofdvenster->ToonGemaximaliseerd();
+
+    // The input box: a title and the prompt, no default answer. Cancelling gives empty text.
+    QInputDialog vraag(hoofdvenster);
+    vraag.setWindowTitle(QStringLiteral("JE NAAM IS ..."));
+    vraag.setLabelText(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n"
+                                      "\r\n"
+                                      "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                      "voor iets meer uitleg bij dit programma."));
+    vraag.setInputMode(QInputDialog::TextInput);
+    vraag.setOkButtonText(QStringLiteral("OK"));
+    vraag.setCancelButtonText(QStringLiteral("Annuleren"));
+    const bool bevestigd = vraag.exec() == QDialog::Accepted;
+    SpelerNaam = NaamUitAntwoord(bevestigd ? vraag.textValue() : QString());
+
+    if (hoofdvenster)
+        hoofdvenster->StartAftellen();
+    close();
+}

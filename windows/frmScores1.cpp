@@ -1,29 +1,141 @@
-// Stub: being written.
 #include "frmScores1.h"
+
+#include <QCloseEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-static frmScores1 *deLijst = nullptr;
-frmScores1 *frmScores1::Instantie() { return deLijst; }
+#include <QShortcut>
+
+#include "Ontwerp.h"
+#include "ScoreBestand.h"
+#include "frmEinde.h"
+
+namespace
+{
+
+frmScores1 *&DeLijst()
+{
+    static frmScores1 *lijst = nullptr;
+    return lijst;
+}
+
+QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, int breedte,
+                  int hoogte, const QFont &letter, quint32 kleur)
+{
+    auto *label = new QLabel(tekst, ouder);
+    Ontwerp::Plaats(label, links, boven, breedte, hoogte);
+    label->setFont(letter);
+    Ontwerp::ZetTekstKleur(label, Ontwerp::Kleur(kleur));
+    return label;
+}
+
+} // namespace
+
+frmScores1 *frmScores1::Instantie()
+{
+    return DeLijst();
+}
+
 frmScores1 *frmScores1::Maak()
 {
-    if (!deLijst)
-        deLijst = new frmScores1;
-    return deLijst;
+    if (!DeLijst())
+        DeLijst() = new frmScores1;
+    return DeLijst();
 }
+
 frmScores1::frmScores1()
+    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint)
 {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   DROMPEL  -  DE  TOP  10"));
+    setFixedSize(Ontwerp::Px(6435), Ontwerp::Px(4305));
+    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
+
+    const QFont kop = Ontwerp::Lettertype(QStringLiteral("Arial"), 15.75, false, true);
+    MaakLabel(this, QStringLiteral("Gebruikers :"), 600, 120, 1935, 375, kop, 0x00800000);
+    MaakLabel(this, QStringLiteral("S"), 4800, 120, 255, 375, kop, 0x00800000);
+    MaakLabel(this, QStringLiteral("N"), 5520, 120, 495, 375, kop, 0x00800000);
+    const QFont legende = Ontwerp::Lettertype(QStringLiteral("Arial"), 12, true);
+    MaakLabel(this, QStringLiteral("S = Score"), 360, 3480, 2055, 375, legende, 0x00000000);
+    MaakLabel(this, QStringLiteral("N = Niveau"), 360, 3840, 2775, 375, legende, 0x00000000);
+
+    // A display only: no clicks, focus, selection or scrolling, yet drawn in its own colours.
     lstScores = new QListWidget(this);
+    Ontwerp::Plaats(lstScores, 240, 600, 5895, 2760);
+    QFont vast = Ontwerp::Lettertype(QStringLiteral("Courier New"), 12, true);
+    vast.setStyleHint(QFont::TypeWriter);
+    vast.setFixedPitch(true);
+    lstScores->setFont(vast);
+    Ontwerp::ZetAchtergrond(lstScores, Ontwerp::Kleur(0x00C0FFFF));
+    Ontwerp::ZetTekstKleur(lstScores, Ontwerp::Kleur(0x00C00000));
+    lstScores->setSelectionMode(QAbstractItemView::NoSelection);
+    lstScores->setFocusPolicy(Qt::NoFocus);
+    lstScores->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setSortingEnabled(false);
+    lstScores->setUniformItemSizes(true);
+
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    Ontwerp::Plaats(cmdSluiten, 3240, 3600, 1455, 585);
+    cmdSluiten->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 18));
+    Ontwerp::ZetKnopKleur(cmdSluiten, Ontwerp::Kleur(0x00FFFFC0));
+    cmdSluiten->setDefault(true);
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+    // A plain window has no default button of its own: Enter is routed to it here.
+    for (const QKeySequence &toets : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *sneltoets = new QShortcut(toets, this);
+        connect(sneltoets, &QShortcut::activated, cmdSluiten, &QPushButton::click);
+    }
+
     ToonScores();
 }
+
 frmScores1::~frmScores1()
 {
-    if (deLijst == this)
-        deLijst = nullptr;
+    if (DeLijst() == this)
+        DeLijst() = nullptr;
 }
-void frmScores1::ToonScores() { VulLijst(Tabel); }
+
+void frmScores1::ToonScores()
+{
+    // A missing or unreadable file leaves the table as it is; the list still shows ten lines.
+    ScoreBestand(ScoreBestand::StandaardPad()).Lees(Tabel);
+    VulLijst(Tabel);
+}
+
 void frmScores1::VulLijst(const ScoreTabel &tabel)
 {
     lstScores->clear();
     lstScores->addItems(ScoreRegels(tabel));
+    // Lines as high as the font, as a list box draws them, so all ten fit in the box.
+    const QSize regelMaat(lstScores->viewport()->width(), lstScores->fontMetrics().height());
+    for (int i = 0; i < lstScores->count(); ++i)
+        lstScores->item(i)->setSizeHint(regelMaat);
+}
+
+void frmScores1::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        Ontwerp::Centreer(this);
+    QWidget::showEvent(event);
+}
+
+void frmScores1::cmdSluiten_Click()
+{
+    if (!m_naarEinde) {
+        m_naarEinde = true;
+        (new frmEinde)->ToonGemaximaliseerd();
+    }
+    close();
+}
+
+void frmScores1::closeEvent(QCloseEvent *event)
+{
+    if (!m_naarEinde && isVisible()) {
+        m_naarEinde = true;
+        (new frmEinde)->ToonGemaximaliseerd();
+    }
+    QWidget::closeEvent(event);
 }

@@ -28,6 +28,15 @@ public:
     QPushButton *cmdSluiten = nullptr;
     ScoreTabel Tabel;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    // A close request from the window system does what "Sluiten" does.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     frmScores1();
+    // Shows the farewell window, then closes the list.
+    void cmdSluiten_Click();
+
+    bool m_naarEinde = false;
 };

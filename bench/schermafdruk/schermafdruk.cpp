@@ -1,0 +1,94 @@
+// Grabs the main window, as the program shows it after start-up, into a PNG file.
+//   schermafdruk <program folder with Data, Beeld, Geluid> <out.png> [folder for the others]
+// With a third argument it also grabs the intro, help, information, score list and farewell
+// windows into that folder, to look them over.
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "Paden.h"
+#include "SpelerNaam.h"
+#include "frmEinde.h"
+#include "frmGebruik.h"
+#include "frmHelp.h"
+#include "frmIntro.h"
+#include "frmScores1.h"
+#include "frmZwenteren.h"
+
+namespace
+{
+
+bool Bewaar(QWidget *venster, const QString &pad)
+{
+    QDir().mkpath(QFileInfo(pad).path());
+    // Time for the window to be shown and painted, and for the photo to be loaded.
+    QEventLoop lus;
+    QTimer::singleShot(500, &lus, &QEventLoop::quit);
+    lus.exec();
+    const bool gelukt = venster->grab().save(pad);
+    std::printf("%s %s\n", gelukt ? "written:" : "FAILED:", qPrintable(pad));
+    return gelukt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: schermafdruk <program folder> <out.png> [folder]\n");
+        return 2;
+    }
+    Paden::ZetProgrammaMap(QString::fromLocal8Bit(argv[1]));
+    SpelerNaam = QStringLiteral("Anna");
+    frmEinde::EindeProgramma() = [] {};
+
+    auto *hoofd = new frmZwenteren;
+    hoofd->ToonGemaximaliseerd();
+    bool gelukt = Bewaar(hoofd, QString::fromLocal8Bit(argv[2]));
+
+    if (argc > 3) {
+        const QDir map(QString::fromLocal8Bit(argv[3]));
+        map.mkpath(QStringLiteral("."));
+        auto *intro = new frmIntro;
+        intro->Timer1->stop();
+        intro->show();
+        gelukt &= Bewaar(intro, map.filePath(QStringLiteral("intro.png")));
+
+        auto *help = new frmHelp;
+        help->tmrVeld->stop();
+        for (int i = 0; i < 200; ++i)
+            help->tmrVeld_Timer();
+        help->show();
+        gelukt &= Bewaar(help, map.filePath(QStringLiteral("help.png")));
+        for (int i = 0; i < 6000 && help->cmdEinde->isHidden(); ++i)
+            help->tmrVeld_Timer();
+        for (int i = 0; i < 150; ++i)
+            help->tmrVeld_Timer();
+        gelukt &= Bewaar(help, map.filePath(QStringLiteral("help-sluiten.png")));
+
+        auto *info = new frmGebruik(hoofd);
+        info->ToonGemaximaliseerd();
+        gelukt &= Bewaar(info, map.filePath(QStringLiteral("info.png")));
+
+        frmScores1 *lijst = frmScores1::Maak();
+        lijst->show();
+        gelukt &= Bewaar(lijst, map.filePath(QStringLiteral("scores.png")));
+
+        auto *einde = new frmEinde;
+        einde->ToonGemaximaliseerd();
+        gelukt &= Bewaar(einde, map.filePath(QStringLiteral("einde.png")));
+    }
+    QList<QPointer<QWidget>> vensters;
+    for (QWidget *venster : QApplication::topLevelWidgets())
+        vensters.append(venster);
+    for (const QPointer<QWidget> &venster : vensters)
+        delete venster.data();
+    return gelukt ? 0 : 1;
+}
