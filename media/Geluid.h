@@ -22,6 +22,8 @@ private:
     friend void SpeelGeluid(const GeluidBuffer &buffer);
     QByteArray m_bytes;
     std::shared_ptr<Mix_Chunk> m_chunk; // parsed once, shared by copies
+    int m_opening = 0;                  // the opening of the device m_chunk was made for
+    int m_duurMs = 0;
 };
 
 // Reads <program>/Geluid/<naam> whole; a missing or unreadable file gives the empty buffer.

@@ -1,16 +1,93 @@
-// Stub: being written.
 #include "Muziek.h"
-#include "frmMuziek.h"
 #include "Paden.h"
-namespace Muziek {
-void StartMuziek() {}
-void MuziekAanUit() {}
-void SpeelGekozenMuziek() {}
-QString MuziekPad(const QString &bestand) { return Paden::GeluidBestand(bestand); }
+#include "frmMuziek.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace
+{
+
+MuziekSpeler *Speler()
+{
+    frmMuziek *venster = frmMuziek::Instantie();
+    return venster ? &venster->MediaPlayer1 : nullptr;
+}
+
+// The tunes by their number in txtMuziek; number 8 is the start tune.
+const char *const Deuntjes[] = {"wilucome.mid", "ballet.mid",      "highreel.mid", "furelise2.mid",
+                                "duits.mid",    "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
+
+} // namespace
+
+namespace Muziek
+{
+
+QString MuziekPad(const QString &bestand)
+{
+    const QString hier = QDir::currentPath() + QStringLiteral("/Geluid/") + bestand;
+    if (QFileInfo(hier).isFile())
+        return hier;
+    // Started from another folder: the program's own tunes still play.
+    const QString eigen = Paden::GeluidBestand(bestand);
+    if (QFileInfo(eigen).isFile())
+        return eigen;
+    return hier;
+}
+
+void StartMuziek()
+{
+    MuziekSpeler *speler = Speler();
+    if (!speler)
+        return;
+    speler->ZetBestand(MuziekPad(QStringLiteral("cooleys.mid")));
+    speler->Speel();
+}
+
+void MuziekAanUit()
+{
+    MuziekSpeler *speler = Speler();
+    if (!speler)
+        return;
+    if (speler->Toestand() == MuziekSpeler::Speelt) {
+        speler->Stop();
+        return;
+    }
+    if (speler->Toestand() == MuziekSpeler::Gestopt)
+        speler->Speel();
+}
+
+void SpeelGekozenMuziek()
+{
+    MuziekSpeler *speler = Speler();
+    if (!speler)
+        return;
+    speler->Stop();
+    // A text that is no number matches no tune and leaves the file as it was.
+    bool getal = false;
+    const double nummer = QLocale().toDouble(frmMuziek::Instantie()->txtMuziek.trimmed(), &getal);
+    if (getal) {
+        for (int i = 1; i <= 8; ++i) {
+            if (nummer == i) {
+                speler->ZetBestand(MuziekPad(QString::fromLatin1(Deuntjes[i - 1])));
+                break;
+            }
+        }
+    }
+    speler->ZetAantalKeer(20);
+    speler->Speel();
+}
+
 void KiesOptie(const QString &tag)
 {
-    if (auto *m = frmMuziek::Instantie())
-        m->txtMuziek = tag;
+    if (frmMuziek *venster = frmMuziek::Instantie())
+        venster->txtMuziek = tag;
 }
-void KeuzeOK() { SpeelGekozenMuziek(); }
+
+void KeuzeOK()
+{
+    SpeelGekozenMuziek();
+}
+
 } // namespace Muziek

@@ -4,7 +4,8 @@
 
 // The music procedures. They act on the player of the one music window (frmMuziek); without
 // a music window they do nothing.
-namespace Muziek {
+namespace Muziek
+{
 
 void StartMuziek();        // load the start tune and play it
 void MuziekAanUit();       // playing: stop; stopped: play; any other state: nothing

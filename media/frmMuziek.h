@@ -20,6 +20,12 @@ public:
     void Speel();
     void Stop();
 
+    void Pauzeer();          // neither playing nor stopped; Speel resumes
+    QString Bestand() const; // the file last set, also when it could not be loaded
+
+    // Frees the tune of every player; the audio device calls it before it closes.
+    static void LaatAllesLos();
+
 private:
     struct Intern;
     std::unique_ptr<Intern> d;
