@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "AudioApparaat.h"
+#include "Muziek.h"
 #include "frmIntro.h"
 #include "frmMuziek.h"
 
@@ -14,6 +15,8 @@ namespace Programma
 frmIntro *Start()
 {
     AudioApparaat::Open();
+    // The start tune loads while the start-up window is on screen.
+    Muziek::VoorLaadStartMuziek();
     auto *intro = new frmIntro;
     intro->show();
     return intro;

@@ -36,6 +36,11 @@ QString MuziekPad(const QString &bestand)
     return hier;
 }
 
+void VoorLaadStartMuziek()
+{
+    MuziekSpeler::VoorLaden(MuziekPad(QStringLiteral("cooleys.mid")));
+}
+
 void StartMuziek()
 {
     MuziekSpeler *speler = Speler();

@@ -11,6 +11,9 @@ void StartMuziek();        // load the start tune and play it
 void MuziekAanUit();       // playing: stop; stopped: play; any other state: nothing
 void SpeelGekozenMuziek(); // stop, load the tune numbered in txtMuziek, 20 plays, play
 
+// Starts loading the start tune in the background, so that StartMuziek need not wait for it.
+void VoorLaadStartMuziek();
+
 // The path of a tune: <working directory>/Geluid/<bestand>, or the program's own Geluid folder
 // when it is not there.
 QString MuziekPad(const QString &bestand);

@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <future>
+#include <optional>
 #include <vector>
 
 namespace
@@ -30,6 +32,36 @@ const MuziekSpeler *spelendeSpeler = nullptr;
 
 frmMuziek *deInstantie = nullptr;
 
+Mix_Music *LaadDeuntje(const QString &pad)
+{
+    // A plain file of a tune's size only: a pipe would hang the program.
+    const QFileInfo info(pad);
+    if (!info.isFile() || info.size() > GrootsteDeuntje)
+        return nullptr;
+    // Read through Qt so that any path works; the mixer copies what it needs.
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = bestand.readAll();
+    if (bytes.isEmpty())
+        return nullptr;
+    SDL_RWops *rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    return rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
+}
+
+// A tune being loaded in the background: FluidSynth reads the whole SoundFont for every tune,
+// which is too slow to do while the child waits for the first window.
+struct Voorlading {
+    QString pad;
+    std::future<Mix_Music *> muziek;
+};
+
+std::optional<Voorlading> &Voorgeladen()
+{
+    static std::optional<Voorlading> voorlading;
+    return voorlading;
+}
+
 } // namespace
 
 struct MuziekSpeler::Intern {
@@ -42,19 +74,12 @@ struct MuziekSpeler::Intern {
     {
         if (pad.isEmpty() || !AudioApparaat::IsOpen())
             return;
-        // A plain file of a tune's size only: a pipe would hang the program.
-        const QFileInfo info(pad);
-        if (!info.isFile() || info.size() > GrootsteDeuntje)
+        if (std::optional<Voorlading> &voor = Voorgeladen(); voor && voor->pad == pad) {
+            muziek = voor->muziek.get();
+            voor.reset();
             return;
-        // Read through Qt so that any path works; the mixer copies what it needs.
-        QFile bestand(pad);
-        if (!bestand.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray bytes = bestand.readAll();
-        if (bytes.isEmpty())
-            return;
-        if (SDL_RWops *rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size())))
-            muziek = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
+        }
+        muziek = LaadDeuntje(pad);
     }
 
     void LaatLos()
@@ -150,6 +175,18 @@ void MuziekSpeler::LaatAllesLos()
         speler->Stop();
         speler->d->LaatLos();
     }
+    if (std::optional<Voorlading> &voor = Voorgeladen()) {
+        if (Mix_Music *muziek = voor->muziek.get())
+            Mix_FreeMusic(muziek);
+        voor.reset();
+    }
+}
+
+void MuziekSpeler::VoorLaden(const QString &pad)
+{
+    if (!AudioApparaat::IsOpen() || Voorgeladen())
+        return;
+    Voorgeladen() = Voorlading{pad, std::async(std::launch::async, LaadDeuntje, pad)};
 }
 
 frmMuziek::frmMuziek(QObject *parent) : QObject(parent)

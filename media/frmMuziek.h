@@ -25,6 +25,8 @@ public:
 
     // Frees the tune of every player; the audio device calls it before it closes.
     static void LaatAllesLos();
+    // Starts loading a tune in the background; the next ZetBestand of the same path takes it.
+    static void VoorLaden(const QString &pad);
 
 private:
     struct Intern;

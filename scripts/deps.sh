@@ -6,9 +6,9 @@ set -euo pipefail
 pakketten=(
     # build
     cmake make g++ pkg-config qt6-base-dev libsdl2-mixer-dev
-    # run: Qt's platform plugins, the General MIDI SoundFont, Arial-compatible fonts,
+    # run: Qt's platform plugins and Dutch button texts, the General MIDI SoundFont, Arial-compatible fonts,
     # the desktop's way to open a link, a virtual screen where there is no display
-    qt6-qpa-plugins timgm6mb-soundfont fonts-liberation2 xdg-utils xvfb xauth
+    qt6-qpa-plugins qt6-translations-l10n timgm6mb-soundfont fonts-liberation2 xdg-utils xvfb xauth
 )
 
 ontbreekt=()

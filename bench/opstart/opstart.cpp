@@ -1,12 +1,13 @@
-// From the start-up window's tick to the first exercise on screen: the main window made (its load
-// sequence), maximised and painted once, with the music already playing; then the peak memory
-// with the window shown and the music playing.
+// From the start-up window's tick to the first exercise on screen: the music window made and the
+// start tune playing, the main window made (its load sequence), maximised and painted once; then
+// the peak memory with the window shown and the music playing.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
 #include "AudioApparaat.h"
 #include "Paden.h"
+#include "Muziek.h"
 #include "frmMuziek.h"
 #include "frmZwenteren.h"
 
@@ -55,20 +56,24 @@ int main(int argc, char *argv[])
     Paden::ZetProgrammaMap(QStringLiteral(ZW_DATA_DIR));
     AudioApparaat::Open();
 
+    // As the real start-up: the start tune loads in the background while the start-up window is
+    // on screen; its timer fires 3000 ms later and the clock starts there.
+    Muziek::VoorLaadStartMuziek();
     frmMuziek *muziek = nullptr;
     Venster *venster = nullptr;
-    QTimer::singleShot(0, [&] {
-        // The music plays before the clock starts: the start-up window starts it just before it
-        // makes the main window, and its time is reported on its own.
-        const auto voorMuziek = Meting::Klok::now();
-        muziek = new frmMuziek;
-        const double muziekMs = Meting::Ms(voorMuziek, Meting::Klok::now());
-
+    QTimer::singleShot(3000, [&] {
         const auto tik = Meting::Klok::now();
+        muziek = new frmMuziek;
+        Muziek::StartMuziek();
+        Muziek::MuziekAanUit();
+        Muziek::MuziekAanUit();
+        const double muziekMs = Meting::Ms(tik, Meting::Klok::now());
+
+        const auto voorVenster = Meting::Klok::now();
         venster = new Venster;
         venster->Tik = tik;
         venster->MuziekMs = muziekMs;
-        venster->LadenMs = Meting::Ms(tik, Meting::Klok::now());
+        venster->LadenMs = Meting::Ms(voorVenster, Meting::Klok::now());
         venster->ToonGemaximaliseerd();
     });
     const int resultaat = app.exec();

@@ -293,6 +293,30 @@ private slots:
         QCOMPARE(Mix_PlayingMusic(), 0);
     }
 
+    // The start tune loaded in the background while the start-up window shows: the music window
+    // takes it and plays it; one that nobody took is freed when the device closes.
+    void voorgeladenStartdeuntje_data()
+    {
+        QTest::addColumn<bool>("muziekVenster");
+        QTest::newRow("genomen door het muziekvenster") << true;
+        QTest::newRow("niet genomen") << false;
+    }
+
+    void voorgeladenStartdeuntje()
+    {
+        QFETCH(bool, muziekVenster);
+        QVERIFY(AudioApparaat::Open());
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
+        Muziek::VoorLaadStartMuziek();
+        if (muziekVenster) {
+            frmMuziek venster;
+            QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+            QCOMPARE(venster.MediaPlayer1.Bestand(),
+                     ProgrammaDeuntje(QStringLiteral("cooleys.mid")));
+        }
+        AudioApparaat::Sluit(); // a tune still held would show as a leak
+    }
+
     void gekozenBestand_data()
     {
         QTest::addColumn<QString>("txtMuziek");
