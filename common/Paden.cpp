@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace {
+namespace
+{
 QString &IngesteldeMap()
 {
     static QString map;
@@ -11,7 +12,8 @@ QString &IngesteldeMap()
 }
 } // namespace
 
-namespace Paden {
+namespace Paden
+{
 
 QString ProgrammaMap()
 {

@@ -4,7 +4,8 @@
 
 // Where the program's files lie. Everything beside the program (Data, Beeld, Geluid) is found
 // through here, so a test can point the whole program at a folder of its own.
-namespace Paden {
+namespace Paden
+{
 
 // The program's own folder: the folder of the executable unless set otherwise.
 QString ProgrammaMap();

@@ -10,7 +10,8 @@
 #include <QWidget>
 #include <cmath>
 
-namespace Ontwerp {
+namespace Ontwerp
+{
 
 int Px(int twips)
 {
@@ -94,7 +95,8 @@ void Maximaliseer(QWidget *venster)
 
 void Centreer(QWidget *venster)
 {
-    if (QScreen *scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen()) {
+    if (QScreen *scherm =
+            venster->screen() ? venster->screen() : QGuiApplication::primaryScreen()) {
         QRect r = venster->frameGeometry();
         r.moveCenter(scherm->availableGeometry().center());
         venster->move(r.topLeft());

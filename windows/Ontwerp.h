@@ -11,7 +11,8 @@ class QAbstractButton;
 
 // The windows are designed in twips (1/1440 inch, 15 to the pixel at 96 dots per inch).
 // Every window places its controls through these helpers, so scaling is decided here alone.
-namespace Ontwerp {
+namespace Ontwerp
+{
 
 constexpr int TwipsPerPixel = 15;
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "AudioApparaat.h"
-#include "Paden.h"
 #include "Muziek.h"
+#include "Paden.h"
 #include "frmMuziek.h"
 #include "frmZwenteren.h"
 
