@@ -45,6 +45,16 @@ QFont Lettertype(const QString &naam, double punten, bool vet, bool onderstreept
     return font;
 }
 
+QLabel *Label(QWidget *ouder, const QString &tekst, int links, int boven, int breedte, int hoogte,
+              const QFont &font, quint32 kleur)
+{
+    auto *label = new QLabel(tekst, ouder);
+    Plaats(label, links, boven, breedte, hoogte);
+    label->setFont(font);
+    ZetTekstKleur(label, Kleur(kleur));
+    return label;
+}
+
 void ZetTekstKleur(QWidget *widget, QColor kleur)
 {
     QPalette p = widget->palette();

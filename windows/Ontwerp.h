@@ -24,6 +24,10 @@ void Plaats(QWidget *widget, int links, int boven, int breedte, int hoogte);
 QColor Kleur(quint32 bgr);
 QFont Lettertype(const QString &naam, double punten, bool vet = false, bool onderstreept = false);
 
+// A label at its design place, in its font and text colour (&H00BBGGRR&); it draws no background.
+QLabel *Label(QWidget *ouder, const QString &tekst, int links, int boven, int breedte, int hoogte,
+              const QFont &font, quint32 kleur);
+
 // Text colour of a widget; a transparent label draws no background.
 void ZetTekstKleur(QWidget *widget, QColor kleur);
 void ZetAchtergrond(QWidget *widget, QColor kleur);

@@ -22,11 +22,8 @@ namespace
 QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, int breedte,
                   int hoogte)
 {
-    auto *label = new QLabel(tekst, ouder);
-    Ontwerp::Plaats(label, links, boven, breedte, hoogte);
-    label->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 12, true));
-    Ontwerp::ZetTekstKleur(label, Ontwerp::Kleur(0x00FF0000));
-    return label;
+    return Ontwerp::Label(ouder, tekst, links, boven, breedte, hoogte,
+                          Ontwerp::Lettertype(QStringLiteral("Arial"), 12, true), 0x00FF0000);
 }
 
 QString LeesOvereenkomst()

@@ -4,12 +4,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTimer>
 #include <cmath>
 
 #include "Ontwerp.h"
 #include "Paden.h"
+#include "Tekst.h"
 
 namespace
 {
@@ -23,24 +23,6 @@ QList<frmHelp *> &AlleHelpVensters()
 
 constexpr int LetterGrootte = 12; // points; used as pixels for the line pitch, as designed
 constexpr int RegelAfstand = LetterGrootte + 6;
-
-// Windows-1252 where it differs from Latin-1 (bytes 0x80 to 0x9F); the five bytes it leaves
-// undefined keep their own code point, as Windows decodes them.
-constexpr char16_t Cp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString VanCp1252(const QByteArray &bytes)
-{
-    QString tekst(bytes.size(), Qt::Uninitialized);
-    QChar *doel = tekst.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *doel++ = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252[b - 0x80]) : QChar(b);
-    }
-    return tekst;
-}
 
 QFont HelpLettertype()
 {
@@ -170,17 +152,9 @@ QStringList frmHelp::LeesHelpTekst(const QString &pad)
             regel.chop(1);
         ruw.append(regel);
     }
-    if (!ruw.isEmpty() && ruw.first().startsWith("\xEF\xBB\xBF"))
-        ruw.first().remove(0, 3);
-
-    const QByteArray alles = ruw.join('\n');
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString tekst = utf8.decode(alles);
-    if (utf8.hasError())
-        tekst = VanCp1252(alles);
     if (ruw.isEmpty())
         return {};
-    return tekst.split(QLatin1Char('\n'));
+    return TekstUitBytes(ruw.join('\n')).split(QLatin1Char('\n'));
 }
 
 void frmHelp::Load()

@@ -19,11 +19,8 @@ namespace
 QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, int breedte,
                   int hoogte, double punten, quint32 kleur)
 {
-    auto *label = new QLabel(tekst, ouder);
-    Ontwerp::Plaats(label, links, boven, breedte, hoogte);
-    label->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), punten, true));
-    Ontwerp::ZetTekstKleur(label, Ontwerp::Kleur(kleur));
-    return label;
+    return Ontwerp::Label(ouder, tekst, links, boven, breedte, hoogte,
+                          Ontwerp::Lettertype(QStringLiteral("Arial"), punten, true), kleur);
 }
 
 } // namespace

@@ -19,16 +19,6 @@ frmScores1 *&DeLijst()
     return lijst;
 }
 
-QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, int breedte,
-                  int hoogte, const QFont &letter, quint32 kleur)
-{
-    auto *label = new QLabel(tekst, ouder);
-    Ontwerp::Plaats(label, links, boven, breedte, hoogte);
-    label->setFont(letter);
-    Ontwerp::ZetTekstKleur(label, Ontwerp::Kleur(kleur));
-    return label;
-}
-
 } // namespace
 
 frmScores1 *frmScores1::Instantie()
@@ -53,12 +43,12 @@ frmScores1::frmScores1()
     Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
 
     const QFont kop = Ontwerp::Lettertype(QStringLiteral("Arial"), 15.75, false, true);
-    MaakLabel(this, QStringLiteral("Gebruikers :"), 600, 120, 1935, 375, kop, 0x00800000);
-    MaakLabel(this, QStringLiteral("S"), 4800, 120, 255, 375, kop, 0x00800000);
-    MaakLabel(this, QStringLiteral("N"), 5520, 120, 495, 375, kop, 0x00800000);
+    Ontwerp::Label(this, QStringLiteral("Gebruikers :"), 600, 120, 1935, 375, kop, 0x00800000);
+    Ontwerp::Label(this, QStringLiteral("S"), 4800, 120, 255, 375, kop, 0x00800000);
+    Ontwerp::Label(this, QStringLiteral("N"), 5520, 120, 495, 375, kop, 0x00800000);
     const QFont legende = Ontwerp::Lettertype(QStringLiteral("Arial"), 12, true);
-    MaakLabel(this, QStringLiteral("S = Score"), 360, 3480, 2055, 375, legende, 0x00000000);
-    MaakLabel(this, QStringLiteral("N = Niveau"), 360, 3840, 2775, 375, legende, 0x00000000);
+    Ontwerp::Label(this, QStringLiteral("S = Score"), 360, 3480, 2055, 375, legende, 0x00000000);
+    Ontwerp::Label(this, QStringLiteral("N = Niveau"), 360, 3840, 2775, 375, legende, 0x00000000);
 
     // A display only: no clicks, focus, selection or scrolling, yet drawn in its own colours.
     lstScores = new QListWidget(this);

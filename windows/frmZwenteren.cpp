@@ -52,13 +52,10 @@ QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, in
                   int hoogte, const QFont &font, quint32 kleur,
                   Qt::Alignment uitlijning = Qt::AlignLeft)
 {
-    auto *label = new QLabel(tekst, ouder);
+    QLabel *label = Ontwerp::Label(ouder, tekst, links, boven, breedte, hoogte, font, kleur);
     // A label is not the window: its clicks must not reach the window's background handler.
     label->setAttribute(Qt::WA_NoMousePropagation);
-    Ontwerp::Plaats(label, links, boven, breedte, hoogte);
-    label->setFont(font);
     label->setAlignment(uitlijning | Qt::AlignTop);
-    Ontwerp::ZetTekstKleur(label, Ontwerp::Kleur(kleur));
     return label;
 }
 
