@@ -7,9 +7,9 @@ Verloop::Verloop(Oefenstaat &staat, QObject *parent) : QObject(parent), m_staat(
 {
     // A child counts along with the seconds on screen: the default coarse timer may drift by
     // up to five percent per tick.
-    m_tijd.setTimerType(Qt::PreciseTimer);
-    m_tijd.setInterval(1000);
-    connect(&m_tijd, &QTimer::timeout, this, &Verloop::Tik);
+    tmrTijd.setTimerType(Qt::PreciseTimer);
+    tmrTijd.setInterval(1000);
+    connect(&tmrTijd, &QTimer::timeout, this, &Verloop::Tik);
 }
 
 void Verloop::ZetFase(Fase fase, Pauze pauze)
@@ -30,8 +30,8 @@ void Verloop::LaatAftellen()
         ZetFase(Fase::Gepauzeerd, Pauze::Verborgen);
         return;
     }
-    if (!m_tijd.isActive())
-        m_tijd.start();
+    if (!tmrTijd.isActive())
+        tmrTijd.start();
 }
 
 void Verloop::NaamGegeven()
@@ -47,7 +47,7 @@ void Verloop::NieuweOefening(bool getimed)
 {
     m_getimed = getimed;
     // Stopped before it starts again, so a fresh exercise gets a full first second.
-    m_tijd.stop();
+    tmrTijd.stop();
     if (m_fase == Fase::Einde)
         return;
     if (getimed)
@@ -62,7 +62,7 @@ bool Verloop::Beoordeel()
     if (m_fase == Fase::Beoordeeld || m_fase == Fase::Einde)
         return false;
     // No second runs out while the child reads the box; the next exercise starts again at 5.
-    m_tijd.stop();
+    tmrTijd.stop();
     ZetFase(Fase::Beoordeeld);
     return true;
 }
@@ -71,14 +71,14 @@ void Verloop::Tik()
 {
     // Also covers a tick already queued when the phase changed: it must not count.
     if (m_fase != Fase::Bezig || !m_getimed) {
-        m_tijd.stop();
+        tmrTijd.stop();
         return;
     }
     const bool tijdOm = AftelTik(m_staat);
     emit SecondenVeranderd(m_staat.Seconden);
     if (!tijdOm)
         return;
-    m_tijd.stop();
+    tmrTijd.stop();
     ZetFase(Fase::Beoordeeld);
     emit TijdOm();
 }
@@ -87,7 +87,7 @@ void Verloop::Pauzeer(Pauze reden)
 {
     if (m_fase != Fase::Bezig && m_fase != Fase::Gepauzeerd)
         return;
-    m_tijd.stop();
+    tmrTijd.stop();
     ZetFase(Fase::Gepauzeerd, reden);
 }
 
@@ -103,8 +103,8 @@ void Verloop::ZetVerborgen(bool verborgen)
     m_verborgen = verborgen;
     if (verborgen) {
         // A countdown held by help stays held; only a running one waits for the showing.
-        if (m_fase == Fase::Bezig && m_tijd.isActive()) {
-            m_tijd.stop();
+        if (m_fase == Fase::Bezig && tmrTijd.isActive()) {
+            tmrTijd.stop();
             ZetFase(Fase::Gepauzeerd, Pauze::Verborgen);
         }
         return;
@@ -119,7 +119,7 @@ bool Verloop::Sluit()
 {
     if (m_fase == Fase::Einde)
         return false;
-    m_tijd.stop();
+    tmrTijd.stop();
     ZetFase(Fase::Einde);
     return true;
 }

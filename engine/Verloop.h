@@ -38,9 +38,9 @@ public:
     Fase HuidigeFase() const { return m_fase; }
     Pauze HuidigePauze() const { return m_pauze; }
     // The one-second timer is running.
-    bool AftellenLoopt() const { return m_tijd.isActive(); }
+    bool AftellenLoopt() const { return tmrTijd.isActive(); }
     // The timer, for tests that check its kind and period.
-    const QTimer &Tijd() const { return m_tijd; }
+    const QTimer &AftelTimer() const { return tmrTijd; }
 
     // The name prompt has closed: the exercise on screen may now be counted down.
     void NaamGegeven();
@@ -75,7 +75,7 @@ private:
     void LaatAftellen();
 
     Oefenstaat &m_staat;
-    QTimer m_tijd;
+    QTimer tmrTijd;
     Fase m_fase = Fase::WachtOpNaam;
     Pauze m_pauze = Pauze::Geen;
     bool m_naamGegeven = false;

@@ -42,8 +42,8 @@ private slots:
     {
         Oefenstaat staat;
         Verloop verloop(staat);
-        QCOMPARE(verloop.Tijd().timerType(), Qt::PreciseTimer);
-        QCOMPARE(verloop.Tijd().interval(), 1000);
+        QCOMPARE(verloop.AftelTimer().timerType(), Qt::PreciseTimer);
+        QCOMPARE(verloop.AftelTimer().interval(), 1000);
         QCOMPARE(verloop.HuidigeFase(), Fase::WachtOpNaam);
         QVERIFY(!verloop.AftellenLoopt());
     }

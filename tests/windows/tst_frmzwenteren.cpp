@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -105,6 +106,7 @@ private slots:
     void antwoord();
     void tijdOm();
     void aftellenWachtOpStart();
+    void lettertypen();
     void eenOordeelPerOefening_data();
     void eenOordeelPerOefening();
     void verborgenPauzeert();
@@ -389,6 +391,24 @@ void TstFrmZwenteren::aftellenWachtOpStart()
     QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
     w->StartAftellen();
     QVERIFY(w->m_verloop.AftellenLoopt());
+    // The real timer drives the label: waited on, not timed.
+    QTRY_COMPARE(w->lblTijd->text(), QStringLiteral("4"));
+    QCOMPARE(w->Staat.Seconden, qint16(4));
+}
+
+// The design's Arial is the metric-compatible Liberation Sans, also for the music options,
+// whose longest caption must not be cut off.
+void TstFrmZwenteren::lettertypen()
+{
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    const QList<QWidget *> besturing = {w->lblOpdracht2, w->cmdAntwoord[0], w->chkTijd,
+                                        w->optMuziek[2], w->cmdMuziekKeuze};
+    for (QWidget *b : besturing)
+        QCOMPARE(QFontInfo(b->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(w->optMuziek[2]->text(), QStringLiteral("kleine symfonie"));
+    for (QRadioButton *optie : w->optMuziek)
+        QVERIFY2(optie->width() >= optie->sizeHint().width(), qPrintable(optie->text()));
 }
 
 void TstFrmZwenteren::eenOordeelPerOefening_data()
@@ -566,8 +586,8 @@ void TstFrmZwenteren::klikOpVenster_data()
     QTest::addColumn<bool>("paneelOpen");
     QTest::addColumn<bool>("isVenster");
     QTest::newRow("achtergrond") << Punt(5000, 3300) << false << true;
-    QTest::newRow("shp1") << Punt(4650, 8000) << false << true;
-    QTest::newRow("Line2") << Punt(12000, 4000) << false << true;
+    QTest::newRow("gereedschapsvak") << Punt(4650, 8000) << false << true;
+    QTest::newRow("lijn rechts") << Punt(12000, 4000) << false << true;
     QTest::newRow("achtergrond, paneel open") << Punt(5000, 3300) << true << true;
     QTest::newRow("label") << Punt(1000, 900) << false << false;
     QTest::newRow("diploma") << Punt(600, 4500) << false << false;
