@@ -638,10 +638,17 @@ void TstFrmZwenteren::sluiten()
 
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
+    w->StartAftellen();
     QTest::mouseClick(w->imgHelp, Qt::LeftButton);
     QCOMPARE(frmHelp::Open().size(), 1);
 
     Beantwoorder beantwoorder(ja ? QMessageBox::Yes : QMessageBox::No);
+    bool aftellenBijVraag = true;
+    beantwoorder.BijBox = [&] {
+        aftellenBijVraag = w->m_verloop.AftellenLoopt();
+        // A click on an answer behind the question is not judged.
+        w->cmdAntwoord[0]->click();
+    };
     if (doorVenstersysteem)
         w->close();
     else
@@ -649,6 +656,7 @@ void TstFrmZwenteren::sluiten()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(beantwoorder.Boxen.size(), 1);
+    QVERIFY(!aftellenBijVraag);
     const auto &vraag = beantwoorder.Boxen.first();
     QCOMPARE(vraag.Titel, QStringLiteral("EINDE VAN 'GRINSEL'."));
     QCOMPARE(vraag.Tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
