@@ -45,6 +45,25 @@ inline QString StandaardNaam()
 {
     return QStringLiteral("vriendje");
 }
+// The caption of the buttons that close a window or panel.
+inline QString SluitenTekst()
+{
+    return QStringLiteral("Sluiten");
+}
+// The pictures more than one window shows: the window background and the maker's logo are built
+// in; the diploma lies in the Beeld folder.
+inline QString AchtergrondBeeld()
+{
+    return QStringLiteral(":/beelden/achtergrond.gif");
+}
+inline QString LogoBeeld()
+{
+    return QStringLiteral(":/beelden/telvix.png");
+}
+inline QString DiplomaBestand()
+{
+    return QStringLiteral("diploma.gif");
+}
 
 // A colour written as &H00BBGGRR&.
 QColor Kleur(quint32 bgr);

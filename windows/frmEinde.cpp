@@ -12,7 +12,7 @@
 
 frmEinde::frmEinde()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_achtergrond(QStringLiteral(":/beelden/achtergrond.gif"))
+      m_achtergrond(Ontwerp::AchtergrondBeeld())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Ontwerp::ProgrammaTitel());
@@ -31,7 +31,7 @@ frmEinde::frmEinde()
     imgEinde = new QLabel(this);
     Ontwerp::Plaats(imgEinde, 3240, -240, 4935, 6495);
     // A missing diploma leaves the box empty; the farewell goes on.
-    Ontwerp::ToonAfbeelding(imgEinde, Paden::BeeldBestand(QStringLiteral("diploma.gif")));
+    Ontwerp::ToonAfbeelding(imgEinde, Paden::BeeldBestand(Ontwerp::DiplomaBestand()));
 
     const QFont groot = Ontwerp::Arial(20.25, true);
     auto *Label2 = new QLabel(QStringLiteral("Bedankt,"), this);

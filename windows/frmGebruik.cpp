@@ -52,7 +52,7 @@ frmGebruik::frmGebruik(QWidget *hoofdvenster)
 
     auto *imgTelvix = new QLabel(this);
     Ontwerp::Plaats(imgTelvix, 360, 240, 3240, 2220);
-    Ontwerp::ToonAfbeelding(imgTelvix, QStringLiteral(":/beelden/telvix.png"));
+    Ontwerp::ToonAfbeelding(imgTelvix, Ontwerp::LogoBeeld());
 
     MaakLabel(this, QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
     lblMail = MaakLabel(this, QString::fromLatin1(Maker::MailAdres), 5760, 240, 3255, 375);

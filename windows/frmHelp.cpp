@@ -69,7 +69,7 @@ frmHelp::frmHelp(QWidget *parent)
     m_picBackBuffer = QImage(maat, QImage::Format_RGB32);
     m_picBackBuffer.fill(Ontwerp::Kleur(Ontwerp::Zilver));
 
-    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdEinde = new QPushButton(Ontwerp::SluitenTekst(), this);
     Ontwerp::Plaats(cmdEinde, 3720, 4320, 1215, 495);
     cmdEinde->setFont(Ontwerp::Arial(15.75));
     Ontwerp::ZetKnopKleur(cmdEinde, Ontwerp::Kleur(Ontwerp::Cyaan));

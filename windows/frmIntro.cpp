@@ -38,7 +38,7 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frameless
 
     auto *imgTelvix = new QLabel(FrameIntro);
     Ontwerp::Plaats(imgTelvix, 120, 240, 3255, 2175);
-    Ontwerp::ToonAfbeelding(imgTelvix, QStringLiteral(":/beelden/telvix.png"));
+    Ontwerp::ToonAfbeelding(imgTelvix, Ontwerp::LogoBeeld());
 
     auto *Label1 = MaakLabel(FrameIntro, QStringLiteral("Zwenteren"), 3720, 240, 3210, 765, 32.25,
                              Ontwerp::Rood);

@@ -67,7 +67,7 @@ frmScores1::frmScores1()
     lstScores->setSortingEnabled(false);
     lstScores->setUniformItemSizes(true);
 
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten = new QPushButton(Ontwerp::SluitenTekst(), this);
     Ontwerp::Plaats(cmdSluiten, 3240, 3600, 1455, 585);
     cmdSluiten->setFont(Ontwerp::Arial(18));
     Ontwerp::ZetKnopKleur(cmdSluiten, Ontwerp::Kleur(Ontwerp::Lichtcyaan));

@@ -131,7 +131,7 @@ frmZwenteren::frmZwenteren(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ProgrammaTitel());
 
-    m_achtergrond.load(QStringLiteral(":/beelden/achtergrond.gif"));
+    m_achtergrond.load(AchtergrondBeeld());
     imgGoed.load(QStringLiteral(":/beelden/goed.png"));
     imgFout.load(QStringLiteral(":/beelden/fout.png"));
 
@@ -302,8 +302,8 @@ void frmZwenteren::MaakInstellingen()
                                      QStringLiteral("aan / uit"), 240, 480, 1695, 255,
                                      Tekstletter(), Donkerrood);
     chkGeluid->setChecked(true);
-    cmdInstellen = MaakKnop(fraInstellen3, QStringLiteral("cmdInstellen"),
-                            QStringLiteral("Sluiten"), 840, 840, 1095, 495, Arial(15.75));
+    cmdInstellen = MaakKnop(fraInstellen3, QStringLiteral("cmdInstellen"), SluitenTekst(), 840, 840,
+                            1095, 495, Arial(15.75));
     ZetKnopKleur(cmdInstellen, Kleur(Groen));
     connect(cmdInstellen, &QPushButton::clicked, this, &frmZwenteren::cmdInstellen_Click);
 
@@ -381,7 +381,7 @@ void frmZwenteren::Load()
     const int optie = LeesInstellingen().NiveauOptie;
     if (optie != 0)
         img01->setGeometry(FotoVak(optie));
-    ToonAfbeelding(img02, Paden::BeeldBestand(QStringLiteral("diploma.gif")));
+    ToonAfbeelding(img02, Paden::BeeldBestand(DiplomaBestand()));
 
     Staat.Reset();
     for (QPushButton *knop : cmdAntwoord) {

@@ -35,7 +35,6 @@ public:
     // The one main window, or nullptr.
     static frmZwenteren *Instantie();
 
-    // Shows the window maximised.
     void ToonGemaximaliseerd();
     // The start-up's name prompt has closed: the first exercise's countdown may run.
     void StartAftellen();
