@@ -45,6 +45,23 @@ QFont Lettertype(const QString &naam, double punten, bool vet, bool onderstreept
     return font;
 }
 
+QFont Arial(double punten, bool vet, bool onderstreept)
+{
+    QFont font = Lettertype(QStringLiteral("Liberation Sans"), punten, vet, onderstreept);
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont CourierNew(double punten, bool vet)
+{
+    QFont font = Lettertype(QStringLiteral("Liberation Mono"), punten, vet);
+    font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
 QLabel *Label(QWidget *ouder, const QString &tekst, int links, int boven, int breedte, int hoogte,
               const QFont &font, quint32 kleur)
 {

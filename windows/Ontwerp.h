@@ -20,9 +20,59 @@ int Px(int twips);
 QRect Rechthoek(int links, int boven, int breedte, int hoogte); // twips in, pixels out
 void Plaats(QWidget *widget, int links, int boven, int breedte, int hoogte);
 
+// The colours of the windows, written as &H00BBGGRR& like every colour of the design.
+constexpr quint32 Grijs = 0x00E0E0E0;       // window background
+constexpr quint32 Zilver = 0x00C0C0C0;      // help window's back buffer
+constexpr quint32 Lichtgeel = 0x00C0FFFF;   // panels, the score list, the agreement
+constexpr quint32 Lichtcyaan = 0x00FFFFC0;  // the score list's button
+constexpr quint32 Cyaan = 0x00FFFF00;       // answer buttons, the help window's button
+constexpr quint32 Groen = 0x0000FF00;       // a right answer, the settings' button
+constexpr quint32 Rood = 0x000000FF;        // a wrong answer, headings
+constexpr quint32 Donkerrood = 0x000000C0;  // numbers and options
+constexpr quint32 Helderblauw = 0x00FF0000; // the start-up's and information window's texts
+constexpr quint32 Blauw = 0x00C00000;       // captions
+constexpr quint32 Donkerblauw = 0x00800000; // questions and headings
+constexpr quint32 Wit = 0x00FFFFFF;
+constexpr quint32 Zwart = 0x00000000;
+
+// The texts more than one window shows.
+inline QString ProgrammaTitel()
+{
+    return QStringLiteral("   ZWENTEREN");
+}
+// The name of a child who gave none.
+inline QString StandaardNaam()
+{
+    return QStringLiteral("vriendje");
+}
+// The caption of the buttons that close a window or panel.
+inline QString SluitenTekst()
+{
+    return QStringLiteral("Sluiten");
+}
+// The pictures more than one window shows: the window background and the maker's logo are built
+// in; the diploma lies in the Beeld folder.
+inline QString AchtergrondBeeld()
+{
+    return QStringLiteral(":/beelden/achtergrond.gif");
+}
+inline QString LogoBeeld()
+{
+    return QStringLiteral(":/beelden/telvix.png");
+}
+inline QString DiplomaBestand()
+{
+    return QStringLiteral("diploma.gif");
+}
+
 // A colour written as &H00BBGGRR&.
 QColor Kleur(quint32 bgr);
 QFont Lettertype(const QString &naam, double punten, bool vet = false, bool onderstreept = false);
+// The design's Arial, by its metric-compatible family first: fontconfig would otherwise pick a
+// wider look-alike, and the captions that were measured for Arial would be cut off.
+QFont Arial(double punten, bool vet = false, bool onderstreept = false);
+// The design's Courier New, the same way: the score list's columns line up in it.
+QFont CourierNew(double punten, bool vet = false);
 
 // A label at its design place, in its font and text colour (&H00BBGGRR&); it draws no background.
 QLabel *Label(QWidget *ouder, const QString &tekst, int links, int boven, int breedte, int hoogte,

@@ -12,13 +12,13 @@
 
 frmEinde::frmEinde()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_achtergrond(QStringLiteral(":/beelden/achtergrond.gif"))
+      m_achtergrond(Ontwerp::AchtergrondBeeld())
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("   ZWENTEREN"));
+    setWindowTitle(Ontwerp::ProgrammaTitel());
     resize(Ontwerp::Px(15630), Ontwerp::Px(10905));
-    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
-    Ontwerp::ZetTekstKleur(this, Ontwerp::Kleur(0x00000000));
+    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(Ontwerp::Grijs));
+    Ontwerp::ZetTekstKleur(this, Ontwerp::Kleur(Ontwerp::Zwart));
 
     // The timer counts from the window's creation, not from its showing.
     Timer1 = new QTimer(this);
@@ -31,20 +31,20 @@ frmEinde::frmEinde()
     imgEinde = new QLabel(this);
     Ontwerp::Plaats(imgEinde, 3240, -240, 4935, 6495);
     // A missing diploma leaves the box empty; the farewell goes on.
-    Ontwerp::ToonAfbeelding(imgEinde, Paden::BeeldBestand(QStringLiteral("diploma.gif")));
+    Ontwerp::ToonAfbeelding(imgEinde, Paden::BeeldBestand(Ontwerp::DiplomaBestand()));
 
-    const QFont groot = Ontwerp::Lettertype(QStringLiteral("Arial"), 20.25, true);
+    const QFont groot = Ontwerp::Arial(20.25, true);
     auto *Label2 = new QLabel(QStringLiteral("Bedankt,"), this);
     Ontwerp::Plaats(Label2, 3960, 5760, 1815, 495);
     Label2->setFont(groot);
-    Ontwerp::ZetTekstKleur(Label2, Ontwerp::Kleur(0x00C00000));
+    Ontwerp::ZetTekstKleur(Label2, Ontwerp::Kleur(Ontwerp::Blauw));
 
-    lblNaam = new QLabel(SpelerNaam.isEmpty() ? QStringLiteral("vriendje") : SpelerNaam, this);
+    lblNaam = new QLabel(SpelerNaam.isEmpty() ? Ontwerp::StandaardNaam() : SpelerNaam, this);
     Ontwerp::Plaats(lblNaam, 5880, 5760, 1590, 480);
     lblNaam->setTextFormat(Qt::PlainText);
     lblNaam->setFont(groot);
     lblNaam->setAlignment(Qt::AlignCenter);
-    Ontwerp::ZetTekstKleur(lblNaam, Ontwerp::Kleur(0x000000C0));
+    Ontwerp::ZetTekstKleur(lblNaam, Ontwerp::Kleur(Ontwerp::Donkerrood));
     lblNaam->adjustSize(); // sizes itself to the name, from the same left edge
 
     Label1 = new QLabel(QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !"
@@ -52,10 +52,10 @@ frmEinde::frmEinde()
                                        "tot een volgende keer !"),
                         this);
     Ontwerp::Plaats(Label1, 3960, 6360, 4815, 1455);
-    Label1->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 15.75, true));
+    Label1->setFont(Ontwerp::Arial(15.75, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Ontwerp::ZetTekstKleur(Label1, Ontwerp::Kleur(0x00C00000));
+    Ontwerp::ZetTekstKleur(Label1, Ontwerp::Kleur(Ontwerp::Blauw));
 }
 
 frmEinde::~frmEinde() = default;

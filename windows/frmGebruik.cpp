@@ -22,8 +22,8 @@ namespace
 QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, int breedte,
                   int hoogte)
 {
-    return Ontwerp::Label(ouder, tekst, links, boven, breedte, hoogte,
-                          Ontwerp::Lettertype(QStringLiteral("Arial"), 12, true), 0x00FF0000);
+    return Ontwerp::Label(ouder, tekst, links, boven, breedte, hoogte, Ontwerp::Arial(12, true),
+                          Ontwerp::Helderblauw);
 }
 
 QString LeesOvereenkomst()
@@ -46,13 +46,13 @@ frmGebruik::frmGebruik(QWidget *hoofdvenster)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   TELVIX - Uw partner in educatieve software"));
     resize(Ontwerp::Px(16020), Ontwerp::Px(10110));
-    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
+    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(Ontwerp::Grijs));
     if (hoofdvenster)
         m_hoofdvensterGemaximaliseerd = hoofdvenster->isMaximized();
 
     auto *imgTelvix = new QLabel(this);
     Ontwerp::Plaats(imgTelvix, 360, 240, 3240, 2220);
-    Ontwerp::ToonAfbeelding(imgTelvix, QStringLiteral(":/beelden/telvix.png"));
+    Ontwerp::ToonAfbeelding(imgTelvix, Ontwerp::LogoBeeld());
 
     MaakLabel(this, QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
     lblMail = MaakLabel(this, QString::fromLatin1(Maker::MailAdres), 5760, 240, 3255, 375);
@@ -68,16 +68,16 @@ frmGebruik::frmGebruik(QWidget *hoofdvenster)
 
     auto *lblGebruik = new QLabel(QStringLiteral("GEBRUIKSOVEREENKOMST"), this);
     Ontwerp::Plaats(lblGebruik, 360, 2760, 4455, 495);
-    lblGebruik->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 14.25, true, true));
-    Ontwerp::ZetTekstKleur(lblGebruik, Ontwerp::Kleur(0x000000FF));
+    lblGebruik->setFont(Ontwerp::Arial(14.25, true, true));
+    Ontwerp::ZetTekstKleur(lblGebruik, Ontwerp::Kleur(Ontwerp::Rood));
 
     Text2 = new QPlainTextEdit(this);
     Ontwerp::Plaats(Text2, 360, 3360, 11535, 3735);
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 9.75));
-    Ontwerp::ZetAchtergrond(Text2, Ontwerp::Kleur(0x00C0FFFF));
+    Text2->setFont(Ontwerp::Arial(9.75));
+    Ontwerp::ZetAchtergrond(Text2, Ontwerp::Kleur(Ontwerp::Lichtgeel));
     Ontwerp::ZetTekstKleur(Text2, Qt::black);
     Text2->setPlainText(LeesOvereenkomst());
 
@@ -85,7 +85,7 @@ frmGebruik::frmGebruik(QWidget *hoofdvenster)
     cmdSluit =
         new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), this);
     Ontwerp::Plaats(cmdSluit, 4680, 7440, 3375, 615);
-    cmdSluit->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 9.75, true));
+    cmdSluit->setFont(Ontwerp::Arial(9.75, true));
     connect(cmdSluit, &QPushButton::clicked, this, [this] {
         // The same main window comes back with its drill as it stands; nothing is reloaded.
         if (m_hoofdvenster) {

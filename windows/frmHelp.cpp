@@ -26,7 +26,7 @@ constexpr int RegelAfstand = LetterGrootte + 6;
 
 QFont HelpLettertype()
 {
-    return Ontwerp::Lettertype(QStringLiteral("Arial"), LetterGrootte, true);
+    return Ontwerp::Arial(LetterGrootte, true);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ frmHelp::frmHelp(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   UITLEG  BIJ   ZWENTEREN"));
     setFixedSize(Ontwerp::Px(8415), Ontwerp::Px(4920));
-    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
+    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(Ontwerp::Grijs));
 
     picEinde = new Scherm(this);
     Ontwerp::Plaats(picEinde, 0, 0, 8415, 4215);
@@ -67,12 +67,12 @@ frmHelp::frmHelp(QWidget *parent)
     m_picEinde.fill(Qt::black);
     m_picBuffer = QImage(maat, QImage::Format_RGB32);
     m_picBackBuffer = QImage(maat, QImage::Format_RGB32);
-    m_picBackBuffer.fill(Ontwerp::Kleur(0x00C0C0C0));
+    m_picBackBuffer.fill(Ontwerp::Kleur(Ontwerp::Zilver));
 
-    cmdEinde = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdEinde = new QPushButton(Ontwerp::SluitenTekst(), this);
     Ontwerp::Plaats(cmdEinde, 3720, 4320, 1215, 495);
-    cmdEinde->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 15.75));
-    Ontwerp::ZetKnopKleur(cmdEinde, Ontwerp::Kleur(0x00FFFF00));
+    cmdEinde->setFont(Ontwerp::Arial(15.75));
+    Ontwerp::ZetKnopKleur(cmdEinde, Ontwerp::Kleur(Ontwerp::Cyaan));
     connect(cmdEinde, &QPushButton::clicked, this, [this] {
         tmrVeld->stop();
         close();

@@ -15,7 +15,7 @@ class frmHelp : public QWidget
 {
     Q_OBJECT
 public:
-    // Creates the window and runs its Load (reads Help.txt, starts the scroll). Not yet shown.
+    // Creates the window and loads it (reads Help.txt, starts the scroll). Not yet shown.
     explicit frmHelp(QWidget *parent = nullptr);
     ~frmHelp() override;
 

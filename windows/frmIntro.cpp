@@ -19,8 +19,8 @@ namespace
 QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, int breedte,
                   int hoogte, double punten, quint32 kleur)
 {
-    return Ontwerp::Label(ouder, tekst, links, boven, breedte, hoogte,
-                          Ontwerp::Lettertype(QStringLiteral("Arial"), punten, true), kleur);
+    return Ontwerp::Label(ouder, tekst, links, boven, breedte, hoogte, Ontwerp::Arial(punten, true),
+                          kleur);
 }
 
 } // namespace
@@ -30,7 +30,7 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
     setFixedSize(Ontwerp::Px(7620), Ontwerp::Px(5235));
-    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
+    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(Ontwerp::Grijs));
 
     auto *FrameIntro = new QFrame(this);
     FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -38,14 +38,14 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frameless
 
     auto *imgTelvix = new QLabel(FrameIntro);
     Ontwerp::Plaats(imgTelvix, 120, 240, 3255, 2175);
-    Ontwerp::ToonAfbeelding(imgTelvix, QStringLiteral(":/beelden/telvix.png"));
+    Ontwerp::ToonAfbeelding(imgTelvix, Ontwerp::LogoBeeld());
 
-    auto *Label1 =
-        MaakLabel(FrameIntro, QStringLiteral("Zwenteren"), 3720, 240, 3210, 765, 32.25, 0x000000FF);
+    auto *Label1 = MaakLabel(FrameIntro, QStringLiteral("Zwenteren"), 3720, 240, 3210, 765, 32.25,
+                             Ontwerp::Rood);
     Label1->setAlignment(Qt::AlignCenter);
 
-    auto *lblVersion =
-        MaakLabel(FrameIntro, QStringLiteral("Versie 1.0"), 4680, 2040, 1125, 285, 12, 0x00FF0000);
+    auto *lblVersion = MaakLabel(FrameIntro, QStringLiteral("Versie 1.0"), 4680, 2040, 1125, 285,
+                                 12, Ontwerp::Helderblauw);
     lblVersion->setAlignment(Qt::AlignCenter);
     // The label sizes itself to its caption around the same centre.
     const QPoint midden = lblVersion->geometry().center();
@@ -53,15 +53,15 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frameless
     lblVersion->move(midden - lblVersion->rect().center());
 
     lblIntro2 = MaakLabel(FrameIntro, QStringLiteral(" Dit programma is \"FREEWARE\"."), 1200, 3000,
-                          4455, 255, 9.75, 0x00FF0000);
+                          4455, 255, 9.75, Ontwerp::Helderblauw);
     lblIntro3 = MaakLabel(FrameIntro,
                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
                                          "\"INFO TELVIX\" VOOR MEER UITLEG."),
-                          840, 3480, 5055, 615, 9.75, 0x00FF0000);
+                          840, 3480, 5055, 615, 9.75, Ontwerp::Helderblauw);
     lblIntro3->setAlignment(Qt::AlignCenter);
     lblIntro3->setWordWrap(true);
     MaakLabel(FrameIntro, QStringLiteral("Met dank aan : All Internet Community - ..."), 1320, 4200,
-              4215, 375, 9.75, 0x000000FF);
+              4215, 375, 9.75, Ontwerp::Rood);
 
     Ontwerp::Centreer(this);
 
@@ -76,7 +76,7 @@ frmIntro::~frmIntro() = default;
 
 QString frmIntro::NaamUitAntwoord(const QString &antwoord)
 {
-    return antwoord.isEmpty() ? QStringLiteral("vriendje") : antwoord;
+    return antwoord.isEmpty() ? Ontwerp::StandaardNaam() : antwoord;
 }
 
 void frmIntro::Timer1_Timer()
@@ -86,7 +86,7 @@ void frmIntro::Timer1_Timer()
     Timer1->stop();
 
     if (!frmMuziek::Instantie())
-        new frmMuziek; // its Load starts the start tune; it lives until the program ends
+        new frmMuziek; // it starts the start tune; it lives until the program ends
     Muziek::StartMuziek();
     Muziek::MuziekAanUit();
     Muziek::MuziekAanUit();

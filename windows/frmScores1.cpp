@@ -40,25 +40,25 @@ frmScores1::frmScores1()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   DROMPEL  -  DE  TOP  10"));
     setFixedSize(Ontwerp::Px(6435), Ontwerp::Px(4305));
-    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(0x00E0E0E0));
+    Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(Ontwerp::Grijs));
 
-    const QFont kop = Ontwerp::Lettertype(QStringLiteral("Arial"), 15.75, false, true);
-    Ontwerp::Label(this, QStringLiteral("Gebruikers :"), 600, 120, 1935, 375, kop, 0x00800000);
-    Ontwerp::Label(this, QStringLiteral("S"), 4800, 120, 255, 375, kop, 0x00800000);
-    Ontwerp::Label(this, QStringLiteral("N"), 5520, 120, 495, 375, kop, 0x00800000);
-    const QFont legende = Ontwerp::Lettertype(QStringLiteral("Arial"), 12, true);
-    Ontwerp::Label(this, QStringLiteral("S = Score"), 360, 3480, 2055, 375, legende, 0x00000000);
-    Ontwerp::Label(this, QStringLiteral("N = Niveau"), 360, 3840, 2775, 375, legende, 0x00000000);
+    const QFont kop = Ontwerp::Arial(15.75, false, true);
+    Ontwerp::Label(this, QStringLiteral("Gebruikers :"), 600, 120, 1935, 375, kop,
+                   Ontwerp::Donkerblauw);
+    Ontwerp::Label(this, QStringLiteral("S"), 4800, 120, 255, 375, kop, Ontwerp::Donkerblauw);
+    Ontwerp::Label(this, QStringLiteral("N"), 5520, 120, 495, 375, kop, Ontwerp::Donkerblauw);
+    const QFont legende = Ontwerp::Arial(12, true);
+    Ontwerp::Label(this, QStringLiteral("S = Score"), 360, 3480, 2055, 375, legende,
+                   Ontwerp::Zwart);
+    Ontwerp::Label(this, QStringLiteral("N = Niveau"), 360, 3840, 2775, 375, legende,
+                   Ontwerp::Zwart);
 
     // A display only: no clicks, focus, selection or scrolling, yet drawn in its own colours.
     lstScores = new QListWidget(this);
     Ontwerp::Plaats(lstScores, 240, 600, 5895, 2760);
-    QFont vast = Ontwerp::Lettertype(QStringLiteral("Courier New"), 12, true);
-    vast.setStyleHint(QFont::TypeWriter);
-    vast.setFixedPitch(true);
-    lstScores->setFont(vast);
-    Ontwerp::ZetAchtergrond(lstScores, Ontwerp::Kleur(0x00C0FFFF));
-    Ontwerp::ZetTekstKleur(lstScores, Ontwerp::Kleur(0x00C00000));
+    lstScores->setFont(Ontwerp::CourierNew(12, true));
+    Ontwerp::ZetAchtergrond(lstScores, Ontwerp::Kleur(Ontwerp::Lichtgeel));
+    Ontwerp::ZetTekstKleur(lstScores, Ontwerp::Kleur(Ontwerp::Blauw));
     lstScores->setSelectionMode(QAbstractItemView::NoSelection);
     lstScores->setFocusPolicy(Qt::NoFocus);
     lstScores->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -67,10 +67,10 @@ frmScores1::frmScores1()
     lstScores->setSortingEnabled(false);
     lstScores->setUniformItemSizes(true);
 
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten = new QPushButton(Ontwerp::SluitenTekst(), this);
     Ontwerp::Plaats(cmdSluiten, 3240, 3600, 1455, 585);
-    cmdSluiten->setFont(Ontwerp::Lettertype(QStringLiteral("Arial"), 18));
-    Ontwerp::ZetKnopKleur(cmdSluiten, Ontwerp::Kleur(0x00FFFFC0));
+    cmdSluiten->setFont(Ontwerp::Arial(18));
+    Ontwerp::ZetKnopKleur(cmdSluiten, Ontwerp::Kleur(Ontwerp::Lichtcyaan));
     cmdSluiten->setDefault(true);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
     // A plain window has no default button of its own: Enter is routed to it here.

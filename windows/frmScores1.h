@@ -14,7 +14,7 @@ class frmScores1 : public QWidget
 public:
     // The list window, or nullptr when it does not exist.
     static frmScores1 *Instantie();
-    // The list window, created hidden (its Load runs ToonScores) when it does not exist yet.
+    // The list window, created hidden (filled at once by ToonScores) when it does not exist yet.
     static frmScores1 *Maak();
 
     ~frmScores1() override;

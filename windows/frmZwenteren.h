@@ -10,6 +10,7 @@
 #include "GetalTekst.h"
 #include "Oefening.h"
 #include "ScoreTabel.h"
+#include "Verloop.h"
 
 class KlikBeeld;
 class QCheckBox;
@@ -20,8 +21,9 @@ class QRadioButton;
 class QScrollBar;
 class QTimer;
 
-// The main window in which the drill is played. The drill state lives in Staat, the top ten in
-// ScoreTabel; the window shows them and orders the events of an answer.
+// The main window in which the drill is played: the view of the drill. The drill state lives in
+// Staat, the top ten in ScoreTabel and the flow (phase and countdown) in a Verloop; the window
+// shows them, turns clicks into calls and orders the events of an answer.
 class frmZwenteren : public QWidget
 {
     Q_OBJECT
@@ -33,10 +35,38 @@ public:
     // The one main window, or nullptr.
     static frmZwenteren *Instantie();
 
-    // Shows the window maximised.
     void ToonGemaximaliseerd();
     // The start-up's name prompt has closed: the first exercise's countdown may run.
     void StartAftellen();
+
+    // The photo box's place for the selected level option.
+    static QRect FotoVak(int niveauOptie);
+
+    // For tests and tools, read only: the drill as it stands and the marquee's text. The
+    // controls are found by their object names (cmdAntwoord0 to cmdAntwoord3, imgHelp, ...).
+    const Oefenstaat &LeesStaat() const { return Staat; }
+    const QString &LeesTitelTekst() const { return TitelTekst; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The window's own test drives the handlers and looks at the controls directly.
+    friend class TstFrmZwenteren;
+
+    // The controls, section by section; pictures first, as the rest lies above them.
+    void MaakBesturing();
+    void MaakBeelden();
+    void MaakOefenvak();
+    void MaakGereedschap();
+    void MaakAntwoordKnoppen();
+    void MaakInstellingen();
+    void MaakMuziekKeuze();
 
     // The load sequence: new photo, drill reset, sounds read again, first exercise.
     void Load();
@@ -44,8 +74,8 @@ public:
     void NieuweOefening();
     // The answer on cmdAntwoord(index).
     void cmdAntwoord_Click(int index);
-    // One second of the countdown; at 0 the time-out.
-    void tmrTijd_Timer();
+    // The countdown ran out.
+    void TijdOm();
     void tmrFoto_Timer();
     void tmrTitel_Timer();
     // After every judged answer: LeesScores, BewaarScore, SchrijfScores, LeesScores,
@@ -54,7 +84,7 @@ public:
     void LeesScores();
     void BewaarScore();
     void SchrijfScores();
-    // A click on the window itself (background, shp1 or a line).
+    // A click on the window itself (background, the tool bar's box or a line).
     void Form_Click();
     void HScroll1_Change(int waarde);
     void imgInfo_Click();
@@ -69,11 +99,15 @@ public:
 
     // The settings as the controls hold them now.
     Instellingen LeesInstellingen() const;
-    // The photo box's place for the selected level option.
-    static QRect FotoVak(int niveauOptie);
+    void ToonFoto();
+    // Picture, sound, button colour, score and message box of a judged answer or time-out.
+    void ToonOordeel(const Oordeel &oordeel, int knop);
+    // The closing question and what follows it, up to closing the help windows.
+    void SluitVraag();
 
     Oefenstaat Staat;
     ::ScoreTabel ScoreTabel;
+    Verloop m_verloop{Staat};
     GeluidBuffer GeluidGoed;
     GeluidBuffer GeluidFout;
     QString TitelTekst;
@@ -125,39 +159,11 @@ public:
     std::array<QRadioButton *, 7> optMuziek{};
     QPushButton *cmdMuziekKeuze = nullptr;
 
-    QTimer *tmrTijd = nullptr;
     QTimer *tmrFoto = nullptr;
     QTimer *tmrTitel = nullptr;
 
-    // The exercise on screen has been judged; no second judgement until the next exercise.
-    bool IsBeoordeeld() const { return m_beoordeeld; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void MaakBesturing();
-    void ToonFoto();
-    // Picture, sound, button colour, score and message box of a judged answer or time-out.
-    void ToonOordeel(const Oordeel &oordeel, int knop);
-    // Starts the countdown where it may run now; while hidden it waits for the window to show.
-    void ZetAftellenAan();
-    // The closing question and what follows it, up to closing the help windows.
-    void SluitVraag();
-
     GetalTekst m_getallen;
     QPixmap m_achtergrond;
-    bool m_aftellenToegestaan = false; // StartAftellen has been called
-    bool m_oefeningGetimed = false;    // the exercise on screen was made in timed mode
-    bool m_beoordeeld = false;
-    bool m_verborgen = false;
-    bool m_hervatBijTonen = false;
-    bool m_sluitend = false;
-    bool m_schrijfFoutGemeld = false;
-    bool m_muisIngedrukt = false;
+    bool m_schrijfFoutGemeld = false; // the score file's write failure has been told once
+    bool m_muisIngedrukt = false;     // a press on the window itself, awaiting its release
 };

@@ -69,6 +69,27 @@ QStringList RegelsVanHetBestand()
     return ScoreRegels(tabel);
 }
 
+// Clicks a control of a window, found by its name, as the child does.
+void Klik(QWidget *venster, const char *naam)
+{
+    auto *besturing = venster->findChild<QWidget *>(QLatin1String(naam));
+    QVERIFY2(besturing, naam);
+    QTest::mouseClick(besturing, Qt::LeftButton);
+}
+
+// Clicks the answer button that shows the right answer; false when none does.
+bool KlikJuisteAntwoord(frmZwenteren *hoofd)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto *knop = hoofd->findChild<QPushButton *>(QStringLiteral("cmdAntwoord%1").arg(i));
+        if (knop && knop->text() == hoofd->LeesStaat().Getal3) {
+            QTest::mouseClick(knop, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
 frmEinde *Afscheid()
 {
     for (QWidget *venster : QApplication::topLevelWidgets())
@@ -163,10 +184,12 @@ private slots:
             prompt.hoofd = frmZwenteren::Instantie();
             prompt.introErnaast = intro && intro->isVisible();
             prompt.muziek = frmMuziek::Instantie();
-            // Left open for a while, the prompt does not start the sequence again.
-            QTimer::singleShot(3500, dialoog, [&, dialoog] {
+            // The prompt does not start the sequence again, however long it stays open: the
+            // start-up's timer has stopped and only one main window and one prompt exist.
+            QTimer::singleShot(0, dialoog, [&, dialoog] {
                 const QWidgetList vensters = QApplication::topLevelWidgets();
                 prompt.nogSteedsEen =
+                    intro && !intro->Timer1->isActive() &&
                     frmZwenteren::Instantie() == prompt.hoofd &&
                     frmMuziek::Instantie() == prompt.muziek &&
                     QApplication::activeModalWidget() == dialoog &&
@@ -199,22 +222,17 @@ private slots:
         QVERIFY(hoofd);
 
         // One exercise, answered right; its message box closed.
-        int goed = -1;
-        for (int i = 0; i < 4; ++i)
-            if (hoofd->cmdAntwoord[i]->text() == hoofd->Staat.Getal3)
-                goed = i;
-        QVERIFY(goed >= 0);
         BeantwoordModaal([](QWidget *box) { DrukKnop(box, QMessageBox::Ok); });
-        QTest::mouseClick(hoofd->cmdAntwoord[goed], Qt::LeftButton);
-        QVERIFY(hoofd->Staat.Score > 0);
-        QCOMPARE(hoofd->Staat.AantalOef, 2);
+        QVERIFY(KlikJuisteAntwoord(hoofd));
+        QVERIFY(hoofd->LeesStaat().Score > 0);
+        QCOMPARE(hoofd->LeesStaat().AantalOef, 2);
         QPointer<frmScores1> lijst = frmScores1::Instantie();
         QVERIFY(lijst && lijst->isHidden());
         QCOMPARE(Regels(lijst->lstScores), RegelsVanHetBestand());
         QVERIFY(RegelsVanHetBestand().join(QLatin1Char('\n')).contains(naam));
 
         // A help window is open when the program is closed.
-        QTest::mouseClick(hoofd->imgHelp, Qt::LeftButton);
+        Klik(hoofd, "imgHelp");
         QCOMPARE(frmHelp::Open().size(), 1);
         QPointer<frmHelp> help = frmHelp::Open().first();
 
@@ -222,7 +240,7 @@ private slots:
             DrukKnop(box, lijstZien ? QMessageBox::Yes : QMessageBox::No);
         });
         qint64 afscheidVanaf = m_klok.elapsed();
-        QTest::mouseClick(hoofd->imgSluiten, Qt::LeftButton);
+        Klik(hoofd, "imgSluiten");
         QTRY_VERIFY(hoofd.isNull());
         QTRY_VERIFY(help.isNull());
         QVERIFY(frmHelp::Open().isEmpty());
@@ -258,18 +276,13 @@ private slots:
         QPointer<frmZwenteren> hoofd = new frmZwenteren;
         hoofd->ToonGemaximaliseerd();
         QVERIFY(QTest::qWaitForWindowExposed(hoofd));
-        int goed = -1;
-        for (int i = 0; i < 4; ++i)
-            if (hoofd->cmdAntwoord[i]->text() == hoofd->Staat.Getal3)
-                goed = i;
-        QVERIFY(goed >= 0);
         BeantwoordModaal([](QWidget *box) { DrukKnop(box, QMessageBox::Ok); });
-        QTest::mouseClick(hoofd->cmdAntwoord[goed], Qt::LeftButton);
-        const Oefenstaat voor = hoofd->Staat;
-        const QString titel = hoofd->TitelTekst;
+        QVERIFY(KlikJuisteAntwoord(hoofd));
+        const Oefenstaat voor = hoofd->LeesStaat();
+        const QString titel = hoofd->LeesTitelTekst();
         QVERIFY(voor.Score > 0);
 
-        QTest::mouseClick(hoofd->imgInfo, Qt::LeftButton);
+        Klik(hoofd, "imgInfo");
         QTRY_VERIFY(hoofd->isHidden());
         frmGebruik *info = nullptr;
         for (QWidget *venster : QApplication::topLevelWidgets())
@@ -281,10 +294,10 @@ private slots:
         QTRY_VERIFY(hoofd->isVisible());
         QCOMPARE(frmZwenteren::Instantie(), hoofd.data());
         QVERIFY(hoofd->isMaximized());
-        QCOMPARE(hoofd->Staat.Score, voor.Score);
-        QCOMPARE(hoofd->Staat.AantalOef, voor.AantalOef);
-        QCOMPARE(hoofd->Staat.Getal2, voor.Getal2);
-        QCOMPARE(hoofd->TitelTekst.size(), titel.size());
+        QCOMPARE(hoofd->LeesStaat().Score, voor.Score);
+        QCOMPARE(hoofd->LeesStaat().AantalOef, voor.AantalOef);
+        QCOMPARE(hoofd->LeesStaat().Getal2, voor.Getal2);
+        QCOMPARE(hoofd->LeesTitelTekst().size(), titel.size());
         QTRY_VERIFY(!QApplication::topLevelWidgets().contains(info));
         Programma::Einde();
     }

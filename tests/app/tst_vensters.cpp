@@ -192,7 +192,10 @@ private slots:
         QVERIFY(einde->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(m_eindes, 1, 15000);
         QVERIFY(klok.elapsed() >= 3500);
-        QTest::qWait(4000);
+        // Once: the timer has fired its single shot and nothing is left to end it again.
+        QVERIFY(einde->Timer1->isSingleShot());
+        QVERIFY(!einde->Timer1->isActive());
+        QCoreApplication::processEvents();
         QCOMPARE(m_eindes, 1);
     }
 

@@ -2,10 +2,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -90,7 +92,7 @@ const QByteArray LegeRang = "\"\",0,0\r\n";
 
 } // namespace
 
-class TestFrmZwenteren : public QObject
+class TstFrmZwenteren : public QObject
 {
     Q_OBJECT
 
@@ -104,6 +106,7 @@ private slots:
     void antwoord();
     void tijdOm();
     void aftellenWachtOpStart();
+    void lettertypen();
     void eenOordeelPerOefening_data();
     void eenOordeelPerOefening();
     void verborgenPauzeert();
@@ -122,19 +125,25 @@ private:
     frmZwenteren *MaakVenster();
     QByteArray ScoreBestandInhoud() const;
     void Instellen(QRadioButton *optie, int doel, bool tijd);
+    // The index of a button with the right answer, or of one with a wrong answer.
+    int Knop(bool juist) const;
+    // Clicks that button as the child does.
+    void KlikAntwoord(bool juist);
 
     QTemporaryDir *m_map = nullptr;
     QPointer<frmZwenteren> m_venster;
     int m_eindes = 0;
 };
 
-void TestFrmZwenteren::initTestCase()
+void TstFrmZwenteren::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // The numbers are written as a Dutch-speaking child sees them, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
     frmEinde::EindeProgramma() = [this] { ++m_eindes; };
 }
 
-void TestFrmZwenteren::init()
+void TstFrmZwenteren::init()
 {
     m_map = new QTemporaryDir;
     QVERIFY(m_map->isValid());
@@ -158,7 +167,7 @@ void TestFrmZwenteren::init()
     m_eindes = 0;
 }
 
-void TestFrmZwenteren::cleanup()
+void TstFrmZwenteren::cleanup()
 {
     delete m_venster;
     frmHelp::SluitAlle();
@@ -174,7 +183,7 @@ void TestFrmZwenteren::cleanup()
     m_map = nullptr;
 }
 
-frmZwenteren *TestFrmZwenteren::MaakVenster()
+frmZwenteren *TstFrmZwenteren::MaakVenster()
 {
     m_venster = new frmZwenteren;
     m_venster->chkGeluid->setChecked(false);
@@ -185,7 +194,7 @@ frmZwenteren *TestFrmZwenteren::MaakVenster()
     return m_venster;
 }
 
-QByteArray TestFrmZwenteren::ScoreBestandInhoud() const
+QByteArray TstFrmZwenteren::ScoreBestandInhoud() const
 {
     QFile f(QDir(m_map->path()).filePath(QStringLiteral("Data/scores1.dat")));
     if (!f.open(QIODevice::ReadOnly))
@@ -193,8 +202,19 @@ QByteArray TestFrmZwenteren::ScoreBestandInhoud() const
     return f.readAll();
 }
 
+int TstFrmZwenteren::Knop(bool juist) const
+{
+    const int positie = m_venster->Staat.Positie;
+    return juist ? positie : (positie + 1) % 4;
+}
+
+void TstFrmZwenteren::KlikAntwoord(bool juist)
+{
+    QTest::mouseClick(m_venster->cmdAntwoord[Knop(juist)], Qt::LeftButton);
+}
+
 // Through the settings panel as the child does it; closing the panel restarts the drill.
-void TestFrmZwenteren::Instellen(QRadioButton *optie, int doel, bool tijd)
+void TstFrmZwenteren::Instellen(QRadioButton *optie, int doel, bool tijd)
 {
     QTest::mouseClick(m_venster->imgInstellen, Qt::LeftButton);
     QVERIFY(m_venster->fraInstellen2->isVisible());
@@ -205,7 +225,7 @@ void TestFrmZwenteren::Instellen(QRadioButton *optie, int doel, bool tijd)
     QVERIFY(!m_venster->fraInstellen2->isVisible());
 }
 
-void TestFrmZwenteren::eersteOefening()
+void TstFrmZwenteren::eersteOefening()
 {
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
@@ -225,7 +245,7 @@ void TestFrmZwenteren::eersteOefening()
     QVERIFY(!w->img01->pixmap().isNull());
 }
 
-void TestFrmZwenteren::antwoord_data()
+void TstFrmZwenteren::antwoord_data()
 {
     QTest::addColumn<bool>("juist");
     QTest::addColumn<int>("niveau");
@@ -233,26 +253,47 @@ void TestFrmZwenteren::antwoord_data()
     QTest::addColumn<bool>("tijd");
     QTest::addColumn<int>("punten");
     QTest::addColumn<QByteArray>("bestand");
+    QTest::addColumn<QString>("tekst");
 
     const QByteArray piet = "\"Piet\",20,2\r\n", mies = "\"Mies\",15,1\r\n",
                      jan = "\"Jan\",4,1\r\n";
     QTest::newRow("juist, honderdsten, tot 20, op tijd")
         << true << 3 << 20 << true << 5
-        << piet + mies + "\"Anna\",5,3\r\n" + jan + LegeRang.repeated(6);
+        << piet + mies + "\"Anna\",5,3\r\n" + jan + LegeRang.repeated(6)
+        << QStringLiteral("Je antwoord is JUIST.\r\n\r\n"
+                          "We zochten : 13,74\r\n\r\n"
+                          "Je moet 13,74 bij 6,26 tellen om 20 te krijgen.\r\n\r\n"
+                          "Probeer het volgende getal eens te vinden.");
     QTest::newRow("juist, eenheden, tot 15")
         << true << 1 << 15 << false << 1
-        << piet + mies + jan + "\"Anna\",1,1\r\n" + LegeRang.repeated(6);
+        << piet + mies + jan + "\"Anna\",1,1\r\n" + LegeRang.repeated(6)
+        << QStringLiteral("Je antwoord is JUIST.\r\n\r\n"
+                          "We zochten : 11\r\n\r\n"
+                          "Je moet 11 bij 4 tellen om 15 te krijgen.\r\n\r\n"
+                          "Probeer het volgende getal eens te vinden.");
     QTest::newRow("juist, eenheden, tot 16")
         << true << 1 << 16 << false << 2
-        << piet + mies + jan + "\"Anna\",2,1\r\n" + LegeRang.repeated(6);
+        << piet + mies + jan + "\"Anna\",2,1\r\n" + LegeRang.repeated(6)
+        << QStringLiteral("Je antwoord is JUIST.\r\n\r\n"
+                          "We zochten : 11\r\n\r\n"
+                          "Je moet 11 bij 5 tellen om 16 te krijgen.\r\n\r\n"
+                          "Probeer het volgende getal eens te vinden.");
     QTest::newRow("juist, duizendsten, tot 30, op tijd")
         << true << 4 << 30 << true << 6
-        << piet + mies + "\"Anna\",6,4\r\n" + jan + LegeRang.repeated(6);
+        << piet + mies + "\"Anna\",6,4\r\n" + jan + LegeRang.repeated(6)
+        << QStringLiteral("Je antwoord is JUIST.\r\n\r\n"
+                          "We zochten : 20,971\r\n\r\n"
+                          "Je moet 20,971 bij 9,029 tellen om 30 te krijgen.\r\n\r\n"
+                          "Probeer het volgende getal eens te vinden.");
     QTest::newRow("fout, tienden")
-        << false << 2 << 10 << true << 0 << piet + mies + jan + LegeRang.repeated(7);
+        << false << 2 << 10 << true << 0 << piet + mies + jan + LegeRang.repeated(7)
+        << QStringLiteral("Je antwoord is NIET JUIST !\r\n\r\n"
+                          "We zochten : 6,5\r\n\r\n"
+                          "Je moet 6,5 bij 3,5 tellen om 10 te krijgen.\r\n\r\n"
+                          "Probeer het volgende getal eens te vinden.");
 }
 
-void TestFrmZwenteren::antwoord()
+void TstFrmZwenteren::antwoord()
 {
     QFETCH(bool, juist);
     QFETCH(int, niveau);
@@ -260,16 +301,18 @@ void TestFrmZwenteren::antwoord()
     QFETCH(bool, tijd);
     QFETCH(int, punten);
     QFETCH(QByteArray, bestand);
+    QFETCH(QString, tekst);
 
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     w->StartAftellen();
     QRadioButton *opties[] = {w->opt1, w->opt2, w->opt3, w->opt4};
+    // The exercise that closing the panel makes is drawn from a known seed.
+    Toeval::Programma() = Toeval(20240611);
     Instellen(opties[niveau - 1], doel, tijd);
 
-    const int knop = juist ? w->Staat.Positie : (w->Staat.Positie + 1) % 4;
-    const QString getal1 = w->Staat.Getal1, getal2 = w->Staat.Getal2, getal3 = w->Staat.Getal3;
-    QCOMPARE(getal1, QString::number(doel));
+    const int knop = Knop(juist);
+    QCOMPARE(w->Staat.Getal1, QString::number(doel));
 
     Beantwoorder beantwoorder;
     QColor kleurBijBox;
@@ -287,14 +330,7 @@ void TestFrmZwenteren::antwoord()
     QCOMPARE(box.Icoon, QMessageBox::Information);
     QCOMPARE(box.Knoppen, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.Titel, juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !"));
-    const QString regel = QStringLiteral("\r\n");
-    QCOMPARE(box.Tekst, (juist ? QStringLiteral("Je antwoord is JUIST.")
-                               : QStringLiteral("Je antwoord is NIET JUIST !")) +
-                            regel + regel + QStringLiteral("We zochten : ") + getal3 + regel +
-                            regel + QStringLiteral("Je moet ") + getal3 + QStringLiteral(" bij ") +
-                            getal2 + QStringLiteral(" tellen om ") + getal1 +
-                            QStringLiteral(" te krijgen.") + regel + regel +
-                            QStringLiteral("Probeer het volgende getal eens te vinden."));
+    QCOMPARE(box.Tekst, tekst);
     QCOMPARE(kleurBijBox, juist ? QColor(0, 255, 0) : QColor(255, 0, 0));
     QCOMPARE(scoreBijBox, QString::number(punten));
     QVERIFY(tekenBijBox);
@@ -311,14 +347,14 @@ void TestFrmZwenteren::antwoord()
     QCOMPARE(w->lblScore->text(), QString::number(punten));
 }
 
-void TestFrmZwenteren::tijdOm()
+void TstFrmZwenteren::tijdOm()
 {
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     w->StartAftellen();
     QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
     for (int s = 4; s >= 1; --s) {
-        w->tmrTijd_Timer();
+        w->m_verloop.Tik();
         QCOMPARE(w->lblTijd->text(), QString::number(s));
     }
 
@@ -330,7 +366,7 @@ void TestFrmZwenteren::tijdOm()
             kleurenBijBox.append(KnopKleur(knop));
         tekenBijBox = w->imgControle->isVisible();
     };
-    w->tmrTijd_Timer();
+    w->m_verloop.Tik();
 
     QCOMPARE(beantwoorder.Boxen.size(), 1);
     QCOMPARE(beantwoorder.Boxen.first().Titel, QStringLiteral("OEPS !"));
@@ -342,22 +378,40 @@ void TestFrmZwenteren::tijdOm()
     // The next exercise counts down from 5 again.
     QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
-    QVERIFY(w->tmrTijd->isActive());
+    QVERIFY(w->m_verloop.AftellenLoopt());
 }
 
-void TestFrmZwenteren::aftellenWachtOpStart()
+void TstFrmZwenteren::aftellenWachtOpStart()
 {
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     // The name prompt is still open: the first exercise waits.
     QVERIFY(w->chkTijd->isChecked());
-    QVERIFY(!w->tmrTijd->isActive());
+    QVERIFY(!w->m_verloop.AftellenLoopt());
     QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
     w->StartAftellen();
-    QVERIFY(w->tmrTijd->isActive());
+    QVERIFY(w->m_verloop.AftellenLoopt());
+    // The real timer drives the label: waited on, not timed.
+    QTRY_COMPARE(w->lblTijd->text(), QStringLiteral("4"));
+    QCOMPARE(w->Staat.Seconden, qint16(4));
 }
 
-void TestFrmZwenteren::eenOordeelPerOefening_data()
+// The design's Arial is the metric-compatible Liberation Sans, also for the music options,
+// whose longest caption must not be cut off.
+void TstFrmZwenteren::lettertypen()
+{
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    const QList<QWidget *> besturing = {w->lblOpdracht2, w->cmdAntwoord[0], w->chkTijd,
+                                        w->optMuziek[2], w->cmdMuziekKeuze};
+    for (QWidget *b : besturing)
+        QCOMPARE(QFontInfo(b->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(w->optMuziek[2]->text(), QStringLiteral("kleine symfonie"));
+    for (QRadioButton *optie : w->optMuziek)
+        QVERIFY2(optie->width() >= optie->sizeHint().width(), qPrintable(optie->text()));
+}
+
+void TstFrmZwenteren::eenOordeelPerOefening_data()
 {
     QTest::addColumn<bool>("doorTijd");
     QTest::addColumn<bool>("indringerIsKlik");
@@ -367,7 +421,7 @@ void TestFrmZwenteren::eenOordeelPerOefening_data()
     QTest::newRow("tijd om, dan nog een tik") << true << false;
 }
 
-void TestFrmZwenteren::eenOordeelPerOefening()
+void TstFrmZwenteren::eenOordeelPerOefening()
 {
     QFETCH(bool, doorTijd);
     QFETCH(bool, indringerIsKlik);
@@ -375,25 +429,25 @@ void TestFrmZwenteren::eenOordeelPerOefening()
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     w->StartAftellen();
-    const int juist = w->Staat.Positie;
+    const int juist = Knop(true);
 
     Beantwoorder beantwoorder;
     bool aftellenLiep = true;
     int secondenVoor = 0, secondenNa = 0;
     beantwoorder.BijBox = [&] {
-        aftellenLiep = w->tmrTijd->isActive();
+        aftellenLiep = w->m_verloop.AftellenLoopt();
         secondenVoor = w->Staat.Seconden;
         if (indringerIsKlik)
             w->cmdAntwoord[juist]->click();
         else
-            w->tmrTijd_Timer();
+            w->m_verloop.Tik();
         secondenNa = w->Staat.Seconden;
     };
     if (doorTijd) {
         for (int i = 0; i < 5; ++i)
-            w->tmrTijd_Timer();
+            w->m_verloop.Tik();
     } else {
-        QTest::mouseClick(w->cmdAntwoord[(juist + 1) % 4], Qt::LeftButton);
+        KlikAntwoord(false);
     }
 
     QCOMPARE(beantwoorder.Boxen.size(), 1);
@@ -404,27 +458,27 @@ void TestFrmZwenteren::eenOordeelPerOefening()
     QCOMPARE(ScoreBestandInhoud(), Fixture + LegeRang.repeated(7));
 }
 
-void TestFrmZwenteren::verborgenPauzeert()
+void TstFrmZwenteren::verborgenPauzeert()
 {
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     w->StartAftellen();
-    w->tmrTijd_Timer();
-    w->tmrTijd_Timer();
+    w->m_verloop.Tik();
+    w->m_verloop.Tik();
     QCOMPARE(w->Staat.Seconden, qint16(3));
 
     QTest::mouseClick(w->imgInfo, Qt::LeftButton);
     QVERIFY(!w->isVisible());
-    QVERIFY(!w->tmrTijd->isActive());
+    QVERIFY(!w->m_verloop.AftellenLoopt());
 
     w->show();
-    QVERIFY(w->tmrTijd->isActive());
+    QVERIFY(w->m_verloop.AftellenLoopt());
     QCOMPARE(w->Staat.Seconden, qint16(3));
     QCOMPARE(w->lblTijd->text(), QStringLiteral("3"));
     QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
 }
 
-void TestFrmZwenteren::instellingenSluiten_data()
+void TstFrmZwenteren::instellingenSluiten_data()
 {
     QTest::addColumn<int>("niveau");
     QTest::addColumn<QRect>("fotoVak");
@@ -434,7 +488,7 @@ void TestFrmZwenteren::instellingenSluiten_data()
     QTest::newRow("duizendsten") << 4 << Ontwerp::Rechthoek(6360, 120, 5535, 8145);
 }
 
-void TestFrmZwenteren::instellingenSluiten()
+void TstFrmZwenteren::instellingenSluiten()
 {
     QFETCH(int, niveau);
     QFETCH(QRect, fotoVak);
@@ -444,7 +498,7 @@ void TestFrmZwenteren::instellingenSluiten()
     w->StartAftellen();
     {
         Beantwoorder beantwoorder;
-        QTest::mouseClick(w->cmdAntwoord[w->Staat.Positie], Qt::LeftButton);
+        KlikAntwoord(true);
     }
     QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QVERIFY(w->lblScore->text() != QStringLiteral("0"));
@@ -454,7 +508,7 @@ void TestFrmZwenteren::instellingenSluiten()
     QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
     for (QGroupBox *frame : {w->fraInstellen, w->fraInstellen2, w->fraInstellen3, w->fraInstellen4})
         QVERIFY(frame->isVisible());
-    QVERIFY(!w->tmrTijd->isActive());
+    QVERIFY(!w->m_verloop.AftellenLoopt());
     QRadioButton *opties[] = {w->opt1, w->opt2, w->opt3, w->opt4};
     QTest::mouseClick(opties[niveau - 1], Qt::LeftButton);
     QTest::mouseClick(w->cmdInstellen, Qt::LeftButton);
@@ -463,7 +517,7 @@ void TestFrmZwenteren::instellingenSluiten()
     QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
     QCOMPARE(w->img01->geometry(), fotoVak);
     QCOMPARE(w->Staat.Niveau, niveau);
-    QVERIFY(w->tmrTijd->isActive());
+    QVERIFY(w->m_verloop.AftellenLoopt());
 
     QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
     QTest::mouseClick(w->cmdInstellen, Qt::LeftButton);
@@ -472,7 +526,7 @@ void TestFrmZwenteren::instellingenSluiten()
     QCOMPARE(w->windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("   ZWENTEREN "));
 }
 
-void TestFrmZwenteren::diavoorstelling_data()
+void TstFrmZwenteren::diavoorstelling_data()
 {
     QTest::addColumn<int>("van");
     QTest::addColumn<int>("naar");
@@ -482,7 +536,7 @@ void TestFrmZwenteren::diavoorstelling_data()
     QTest::newRow("foto ontbreekt") << 6 << 7 << true;
 }
 
-void TestFrmZwenteren::diavoorstelling()
+void TstFrmZwenteren::diavoorstelling()
 {
     QFETCH(int, van);
     QFETCH(int, naar);
@@ -504,7 +558,7 @@ void TestFrmZwenteren::diavoorstelling()
     }
 }
 
-void TestFrmZwenteren::schuifbalk()
+void TstFrmZwenteren::schuifbalk()
 {
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
@@ -526,14 +580,14 @@ void TestFrmZwenteren::schuifbalk()
     QCOMPARE(w->Staat.Getal1, QStringLiteral("30"));
 }
 
-void TestFrmZwenteren::klikOpVenster_data()
+void TstFrmZwenteren::klikOpVenster_data()
 {
     QTest::addColumn<QPoint>("punt");
     QTest::addColumn<bool>("paneelOpen");
     QTest::addColumn<bool>("isVenster");
     QTest::newRow("achtergrond") << Punt(5000, 3300) << false << true;
-    QTest::newRow("shp1") << Punt(4650, 8000) << false << true;
-    QTest::newRow("Line2") << Punt(12000, 4000) << false << true;
+    QTest::newRow("gereedschapsvak") << Punt(4650, 8000) << false << true;
+    QTest::newRow("lijn rechts") << Punt(12000, 4000) << false << true;
     QTest::newRow("achtergrond, paneel open") << Punt(5000, 3300) << true << true;
     QTest::newRow("label") << Punt(1000, 900) << false << false;
     QTest::newRow("diploma") << Punt(600, 4500) << false << false;
@@ -541,7 +595,7 @@ void TestFrmZwenteren::klikOpVenster_data()
     QTest::newRow("frame") << Punt(4600, 3000) << true << false;
 }
 
-void TestFrmZwenteren::klikOpVenster()
+void TstFrmZwenteren::klikOpVenster()
 {
     QFETCH(QPoint, punt);
     QFETCH(bool, paneelOpen);
@@ -550,10 +604,10 @@ void TestFrmZwenteren::klikOpVenster()
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     w->StartAftellen();
-    w->tmrTijd_Timer();
+    w->m_verloop.Tik();
     QTest::mouseClick(w->imgHelp, Qt::LeftButton);
     QCOMPARE(frmHelp::Open().size(), 1);
-    QVERIFY(!w->tmrTijd->isActive());
+    QVERIFY(!w->m_verloop.AftellenLoopt());
     if (paneelOpen)
         QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
 
@@ -561,13 +615,13 @@ void TestFrmZwenteren::klikOpVenster()
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, punt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(w->tmrTijd->isActive(), isVenster);
+    QCOMPARE(w->m_verloop.AftellenLoopt(), isVenster);
     QCOMPARE(frmHelp::Open().isEmpty(), isVenster);
     // The countdown goes on from where it was.
     QCOMPARE(w->Staat.Seconden, qint16(4));
 }
 
-void TestFrmZwenteren::sluiten_data()
+void TstFrmZwenteren::sluiten_data()
 {
     QTest::addColumn<bool>("doorVenstersysteem");
     QTest::addColumn<bool>("ja");
@@ -577,17 +631,24 @@ void TestFrmZwenteren::sluiten_data()
     QTest::newRow("Alt+F4, ja") << true << true;
 }
 
-void TestFrmZwenteren::sluiten()
+void TstFrmZwenteren::sluiten()
 {
     QFETCH(bool, doorVenstersysteem);
     QFETCH(bool, ja);
 
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
+    w->StartAftellen();
     QTest::mouseClick(w->imgHelp, Qt::LeftButton);
     QCOMPARE(frmHelp::Open().size(), 1);
 
     Beantwoorder beantwoorder(ja ? QMessageBox::Yes : QMessageBox::No);
+    bool aftellenBijVraag = true;
+    beantwoorder.BijBox = [&] {
+        aftellenBijVraag = w->m_verloop.AftellenLoopt();
+        // A click on an answer behind the question is not judged.
+        w->cmdAntwoord[0]->click();
+    };
     if (doorVenstersysteem)
         w->close();
     else
@@ -595,6 +656,7 @@ void TestFrmZwenteren::sluiten()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(beantwoorder.Boxen.size(), 1);
+    QVERIFY(!aftellenBijVraag);
     const auto &vraag = beantwoorder.Boxen.first();
     QCOMPARE(vraag.Titel, QStringLiteral("EINDE VAN 'GRINSEL'."));
     QCOMPARE(vraag.Tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
@@ -620,7 +682,7 @@ void TestFrmZwenteren::sluiten()
     QCOMPARE(m_eindes, 0);
 }
 
-void TestFrmZwenteren::scoresNietTeSchrijven()
+void TstFrmZwenteren::scoresNietTeSchrijven()
 {
     // Neither the program's Data folder nor the user's own folder can take the file.
     QDir map(m_map->path());
@@ -636,7 +698,7 @@ void TestFrmZwenteren::scoresNietTeSchrijven()
     QVERIFY(w);
     Beantwoorder beantwoorder;
     for (int i = 0; i < 2; ++i)
-        QTest::mouseClick(w->cmdAntwoord[w->Staat.Positie], Qt::LeftButton);
+        KlikAntwoord(true);
     qputenv("HOME", oudThuis);
 
     QStringList titels;
@@ -652,5 +714,5 @@ void TestFrmZwenteren::scoresNietTeSchrijven()
         frmScores1::Instantie()->lstScores->item(0)->text().startsWith(QStringLiteral("1. Anna")));
 }
 
-QTEST_MAIN(TestFrmZwenteren)
+QTEST_MAIN(TstFrmZwenteren)
 #include "tst_frmzwenteren.moc"
