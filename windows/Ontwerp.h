@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -81,11 +83,29 @@ QLabel *Label(QWidget *ouder, const QString &tekst, int links, int boven, int br
 // Text colour of a widget; a transparent label draws no background.
 void ZetTekstKleur(QWidget *widget, QColor kleur);
 void ZetAchtergrond(QWidget *widget, QColor kleur);
-// A button face in its own colour on every platform style.
+// A button face in its own colour on every platform style, with a dark frame while it has the
+// keyboard focus.
 void ZetKnopKleur(QAbstractButton *knop, QColor kleur);
+QColor FocusKleur();
 
-// An image control: shows the picture file stretched to its box; a missing or unreadable
-// file leaves it empty. Returns whether a picture was loaded.
+// The smallest text size of a message box: the rest of the program writes at 15 points and more,
+// and a child reads the box's sum more easily in letters of that size.
+constexpr double BerichtPunten = 14.0;
+// Shows a modal message box over ouder, its text and buttons at BerichtPunten or more, and
+// returns the button that closed it.
+int Berichtvenster(QWidget *ouder, QMessageBox::Icon icoon, const QString &titel,
+                   const QString &tekst, QMessageBox::StandardButtons knoppen,
+                   QMessageBox::StandardButton standaard = QMessageBox::NoButton);
+
+// A picture for a window on a screen of the window's pixel density: where that is above 1 and
+// a sibling "naam@2x.ext" exists, that one, with a device pixel ratio of 2, so it shows sharp.
+// Without a window, the highest density of the screens counts. Null when nothing can be read.
+QPixmap LaadBeeld(const QString &pad, const QWidget *venster = nullptr);
+// The "@2x" sibling of a picture file: "map/naam@2x.ext".
+QString Pad2x(const QString &pad);
+
+// An image control: shows the picture file stretched to its box, sharp at high pixel density
+// (LaadBeeld); a missing or unreadable file leaves it empty. Returns whether a picture was loaded.
 bool ToonAfbeelding(QLabel *afbeelding, const QString &pad);
 
 // Opens a window maximised; also fills the screen where no window manager does it.

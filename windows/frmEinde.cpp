@@ -10,10 +10,9 @@
 #include "Paden.h"
 #include "SpelerNaam.h"
 
-frmEinde::frmEinde()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_achtergrond(Ontwerp::AchtergrondBeeld())
+frmEinde::frmEinde() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    m_achtergrond = Ontwerp::LaadBeeld(Ontwerp::AchtergrondBeeld(), this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Ontwerp::ProgrammaTitel());
     resize(Ontwerp::Px(15630), Ontwerp::Px(10905));
@@ -47,14 +46,17 @@ frmEinde::frmEinde()
     Ontwerp::ZetTekstKleur(lblNaam, Ontwerp::Kleur(Ontwerp::Donkerrood));
     lblNaam->adjustSize(); // sizes itself to the name, from the same left edge
 
-    Label1 = new QLabel(QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !"
-                                       "                Bedankt voor je moeite en ...          "
-                                       "tot een volgende keer !"),
+    // One sentence to a line: wrapping the runs of spaces that once pushed each sentence onto a
+    // line of its own broke the sentences in the middle and left wide gaps.
+    Label1 = new QLabel(QStringLiteral("Vond je het de moeite waard ?\nFijn zo !\n"
+                                       "Bedankt voor je moeite en ...\ntot een volgende keer !"),
                         this);
     Ontwerp::Plaats(Label1, 3960, 6360, 4815, 1455);
     Label1->setFont(Ontwerp::Arial(15.75, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText);
+    // The window is maximised: there is room below and beside the box when a line needs it.
+    Label1->resize(Label1->sizeHint().expandedTo(Label1->size()));
     Ontwerp::ZetTekstKleur(Label1, Ontwerp::Kleur(Ontwerp::Blauw));
 }
 

@@ -58,7 +58,7 @@ frmGebruik::frmGebruik(QWidget *hoofdvenster)
     lblMail = MaakLabel(this, QString::fromLatin1(Maker::MailAdres), 5760, 240, 3255, 375);
     MaakLabel(this, QStringLiteral("Website : "), 3840, 1680, 1455, 375);
     lblURL = MaakLabel(this, QString::fromLatin1(Maker::WebAdres), 5760, 1680, 2655, 375);
-    const QCursor hand(QPixmap(QStringLiteral(":/beelden/hand.png")), 13, 5);
+    const QCursor hand(Ontwerp::LaadBeeld(QStringLiteral(":/beelden/hand.png"), this), 13, 5);
     for (QLabel *link : {lblMail, lblURL}) {
         // A distributor's own address may be longer than the designed box: it is never cut off.
         link->resize(std::max(link->width(), link->sizeHint().width()), link->height());

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -131,9 +132,9 @@ frmZwenteren::frmZwenteren(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ProgrammaTitel());
 
-    m_achtergrond.load(AchtergrondBeeld());
-    imgGoed.load(QStringLiteral(":/beelden/goed.png"));
-    imgFout.load(QStringLiteral(":/beelden/fout.png"));
+    m_achtergrond = LaadBeeld(AchtergrondBeeld(), this);
+    imgGoed = LaadBeeld(QStringLiteral(":/beelden/goed.png"), this);
+    imgFout = LaadBeeld(QStringLiteral(":/beelden/fout.png"), this);
 
     MaakBesturing();
 
@@ -449,9 +450,8 @@ void frmZwenteren::ToonOordeel(const Oordeel &oordeel, int knop)
         ZetKnopKleur(cmdAntwoord[knop], Kleur(juist ? Groen : Rood));
     ToonGetal(lblScore, Staat.Score);
 
-    QMessageBox bericht(QMessageBox::Information, oordeel.Titel, oordeel.Tekst, QMessageBox::Ok,
-                        this);
-    Staat.BerichtKeuze = bericht.exec();
+    Staat.BerichtKeuze = Ontwerp::Berichtvenster(this, QMessageBox::Information, oordeel.Titel,
+                                                 oordeel.Tekst, QMessageBox::Ok);
 }
 
 void frmZwenteren::NaHetAntwoord()
@@ -486,9 +486,8 @@ void frmZwenteren::SchrijfScores()
     if (!bestand.Fout().isEmpty())
         tekst += QStringLiteral("\n\n") + bestand.Fout();
     tekst += QStringLiteral("\n\nJe kunt gewoon verder oefenen.");
-    QMessageBox bericht(QMessageBox::Warning, QStringLiteral("SCORES"), tekst, QMessageBox::Ok,
-                        this);
-    bericht.exec();
+    Ontwerp::Berichtvenster(this, QMessageBox::Warning, QStringLiteral("SCORES"), tekst,
+                            QMessageBox::Ok);
 }
 
 void frmZwenteren::Form_Click()
@@ -582,11 +581,10 @@ void frmZwenteren::tmrTitel_Timer()
 
 void frmZwenteren::SluitVraag()
 {
-    QMessageBox vraag(QMessageBox::Information, QStringLiteral("EINDE VAN 'GRINSEL'."),
-                      QStringLiteral("Wil je de 10 hoogste scores zien ?"),
-                      QMessageBox::Yes | QMessageBox::No, this);
-    vraag.setDefaultButton(QMessageBox::Yes);
-    Staat.BerichtKeuze = vraag.exec();
+    Staat.BerichtKeuze = Ontwerp::Berichtvenster(
+        this, QMessageBox::Information, QStringLiteral("EINDE VAN 'GRINSEL'."),
+        QStringLiteral("Wil je de 10 hoogste scores zien ?"), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::Yes);
     if (Staat.BerichtKeuze == QMessageBox::Yes) {
         frmScores1 *lijst = frmScores1::Maak();
         lijst->show();
@@ -625,6 +623,30 @@ void frmZwenteren::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_verloop.ZetVerborgen(false);
+}
+
+void frmZwenteren::keyPressEvent(QKeyEvent *event)
+{
+    // The keys 1 to 4, on the main keyboard or the keypad, stand for the answer buttons in
+    // reading order; Return and Enter press the answer button that has the focus, as Space does.
+    const int toets = event->key();
+    const bool kaal =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    int knop = -1;
+    if (kaal && toets >= Qt::Key_1 && toets <= Qt::Key_4)
+        knop = toets - Qt::Key_1;
+    else if (kaal && (toets == Qt::Key_Return || toets == Qt::Key_Enter))
+        for (int i = 0; i < 4; ++i)
+            if (cmdAntwoord[i]->hasFocus())
+                knop = i;
+    if (knop < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down must not answer the next exercise too.
+    if (!event->isAutoRepeat() && !QApplication::activeModalWidget())
+        cmdAntwoord[knop]->click();
 }
 
 void frmZwenteren::paintEvent(QPaintEvent *)

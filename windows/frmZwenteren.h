@@ -54,10 +54,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The window's own test drives the handlers and looks at the controls directly.
     friend class TstFrmZwenteren;
+    friend class TstKomfort;
 
     // The controls, section by section; pictures first, as the rest lies above them.
     void MaakBesturing();

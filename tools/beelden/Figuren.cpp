@@ -65,6 +65,14 @@ void GoudenSter(QPainter &p, QPointF c, double r)
     p.strokePath(ster, QPen(QColor(160, 100, 20), std::max(0.8, r * 0.06)));
 }
 
+// A transparent picture of maat times schaal pixels.
+QImage Leeg(QSize maat, int schaal)
+{
+    QImage beeld(maat * schaal, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::transparent);
+    return beeld;
+}
+
 } // namespace
 
 QImage Diploma()
@@ -91,18 +99,25 @@ QImage Diploma()
     strook.setColorAt(1, QColor(255, 250, 236, 230));
     p.fillRect(QRectF(0, rand - 20, b, h - rand + 20), strook);
 
+    // The main window shows the picture with "de tijd :", "je punten :" and "oefening :" over
+    // its right quarter, so the frame and everything in it stay left of that strip of paper.
+    const double links = 28;
+    const double rechts = 490;
+    const double breed = rechts - links;
+    const double midden = (links + rechts) / 2;
+
     // Border: a blue frame with a gold line inside and stars in the corners.
     const QColor blauw(36, 64, 150);
     const QColor goud(214, 166, 52);
     p.setPen(QPen(blauw, 10));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(28, 28, b - 56, rand - 28), 22, 22);
+    p.drawRoundedRect(QRectF(links, 28, breed, rand - 28), 22, 22);
     p.setPen(QPen(goud, 3));
-    p.drawRoundedRect(QRectF(44, 44, b - 88, rand - 60), 14, 14);
+    p.drawRoundedRect(QRectF(links + 16, 44, breed - 32, rand - 60), 14, 14);
     p.setPen(QPen(MetAlfa(goud, 0.6), 1.5, Qt::DashLine));
-    p.drawRoundedRect(QRectF(52, 52, b - 104, rand - 76), 10, 10);
-    for (QPointF hoek : {QPointF(44, 44), QPointF(b - 44, 44), QPointF(44, rand - 16),
-                         QPointF(b - 44, rand - 16)}) {
+    p.drawRoundedRect(QRectF(links + 24, 52, breed - 48, rand - 76), 10, 10);
+    for (QPointF hoek : {QPointF(links + 16, 44), QPointF(rechts - 16, 44),
+                         QPointF(links + 16, rand - 16), QPointF(rechts - 16, rand - 16)}) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 250, 236));
         p.drawEllipse(hoek, 22, 22);
@@ -111,12 +126,12 @@ QImage Diploma()
 
     // Heading.
     const QPainterPath kop = TekstPad(QStringLiteral("DIPLOMA"),
-                                      Letter(QStringLiteral("DejaVu Serif"), 90), {b / 2, 128});
+                                      Letter(QStringLiteral("DejaVu Serif"), 68), {midden, 126});
     p.save();
     p.translate(3, 4);
     p.fillPath(kop, QColor(120, 90, 40, 70));
     p.restore();
-    QLinearGradient kopKleur(0, 90, 0, 170);
+    QLinearGradient kopKleur(0, 96, 0, 158);
     kopKleur.setColorAt(0, QColor(60, 96, 200));
     kopKleur.setColorAt(1, QColor(24, 44, 120));
     p.fillPath(kop, kopKleur);
@@ -124,21 +139,22 @@ QImage Diploma()
 
     const QColor inkt(70, 54, 40);
     p.setPen(inkt);
-    p.setFont(Letter(QStringLiteral("Liberation Sans"), 30, QFont::Normal));
-    p.drawText(QRectF(60, 186, b - 120, 44), Qt::AlignCenter,
+    p.setFont(Letter(QStringLiteral("Liberation Sans"), 28, QFont::Normal));
+    p.drawText(QRectF(links + 30, 186, breed - 60, 44), Qt::AlignCenter,
                QStringLiteral("voor flink oefenen met"));
 
     // Ribbon banner with the program's name.
     const double bandY = 288;
+    const double bandHalf = 196;
     const QColor rood(206, 44, 52);
     const QColor roodDonker(130, 20, 34);
     for (int kant : {-1, 1}) {
-        const double x = b / 2 + kant * 230;
+        const double x = midden + kant * (bandHalf - 26);
         QPainterPath staart;
         staart.moveTo(x, bandY - 22);
-        staart.lineTo(x + kant * 80, bandY - 22);
-        staart.lineTo(x + kant * 56, bandY + 12);
-        staart.lineTo(x + kant * 80, bandY + 46);
+        staart.lineTo(x + kant * 66, bandY - 22);
+        staart.lineTo(x + kant * 46, bandY + 12);
+        staart.lineTo(x + kant * 66, bandY + 46);
         staart.lineTo(x, bandY + 46);
         staart.closeSubpath();
         p.fillPath(staart, roodDonker.lighter(115));
@@ -150,10 +166,10 @@ QImage Diploma()
         p.fillPath(vouw, roodDonker);
     }
     QPainterPath band;
-    band.moveTo(b / 2 - 256, bandY - 40);
-    band.quadTo(b / 2, bandY - 62, b / 2 + 256, bandY - 40);
-    band.lineTo(b / 2 + 256, bandY + 34);
-    band.quadTo(b / 2, bandY + 12, b / 2 - 256, bandY + 34);
+    band.moveTo(midden - bandHalf, bandY - 40);
+    band.quadTo(midden, bandY - 60, midden + bandHalf, bandY - 40);
+    band.lineTo(midden + bandHalf, bandY + 34);
+    band.quadTo(midden, bandY + 14, midden - bandHalf, bandY + 34);
     band.closeSubpath();
     QLinearGradient bandKleur(0, bandY - 60, 0, bandY + 34);
     bandKleur.setColorAt(0, rood.lighter(125));
@@ -162,8 +178,8 @@ QImage Diploma()
     p.fillPath(band, bandKleur);
     p.strokePath(band, QPen(roodDonker, 2));
     QPainterPath naam;
-    naam.addText(0, 0, Letter(QStringLiteral("DejaVu Sans"), 56), QStringLiteral("Zwenteren"));
-    naam.translate(QPointF(b / 2, bandY - 12) - naam.boundingRect().center());
+    naam.addText(0, 0, Letter(QStringLiteral("DejaVu Sans"), 50), QStringLiteral("Zwenteren"));
+    naam.translate(QPointF(midden, bandY - 12) - naam.boundingRect().center());
     p.save();
     p.translate(2, 3);
     p.fillPath(naam, QColor(90, 10, 20, 120));
@@ -171,32 +187,36 @@ QImage Diploma()
     p.fillPath(naam, QColor(255, 250, 236));
 
     p.setPen(inkt);
-    p.setFont(Letter(QStringLiteral("Liberation Sans"), 30, QFont::Normal));
-    p.drawText(QRectF(60, 352, b - 120, 44), Qt::AlignCenter,
+    p.setFont(Letter(QStringLiteral("Liberation Sans"), 28, QFont::Normal));
+    p.drawText(QRectF(links + 30, 352, breed - 60, 44), Qt::AlignCenter,
                QStringLiteral("aanvullen tot het doelgetal"));
     p.setFont(Letter(QStringLiteral("Liberation Sans"), 40, QFont::Bold));
     p.setPen(blauw);
-    p.drawText(QRectF(60, 398, b - 120, 60), Qt::AlignCenter, QStringLiteral("Goed gedaan!"));
+    p.drawText(QRectF(links + 30, 398, breed - 60, 60), Qt::AlignCenter,
+               QStringLiteral("Goed gedaan!"));
     for (int i = 0; i < 5; ++i)
-        GoudenSter(p, QPointF(b / 2 + (i - 2) * 58, 490 - (i == 2 ? 8 : (i % 2 ? 4 : 0))),
+        GoudenSter(p, QPointF(midden + (i - 2) * 54, 490 - (i == 2 ? 8 : (i % 2 ? 4 : 0))),
                    i == 2 ? 24 : 18);
 
     // Signature line on the left.
+    const double tekenX = links + 50;
     p.setPen(QPen(inkt, 1.5));
-    p.drawLine(QPointF(90, 640), QPointF(300, 640));
+    p.drawLine(QPointF(tekenX, 640), QPointF(tekenX + 190, 640));
     QPainterPath handtekening;
-    handtekening.moveTo(104, 630);
-    handtekening.cubicTo(120, 580, 140, 650, 160, 610);
-    handtekening.cubicTo(176, 580, 180, 640, 205, 618);
-    handtekening.cubicTo(230, 598, 250, 634, 290, 610);
+    handtekening.moveTo(tekenX + 12, 630);
+    handtekening.cubicTo(tekenX + 26, 580, tekenX + 44, 650, tekenX + 62, 610);
+    handtekening.cubicTo(tekenX + 76, 580, tekenX + 80, 640, tekenX + 102, 618);
+    handtekening.cubicTo(tekenX + 124, 598, tekenX + 142, 634, tekenX + 178, 610);
     p.setPen(QPen(QColor(30, 50, 130), 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(handtekening);
     p.setPen(inkt);
     p.setFont(Letter(QStringLiteral("Liberation Sans"), 20, QFont::Normal));
-    p.drawText(QRectF(90, 646, 210, 30), Qt::AlignCenter, QStringLiteral("de juf en de meester"));
+    p.drawText(QRectF(tekenX - 10, 646, 210, 30), Qt::AlignCenter,
+               QStringLiteral("de juf en de meester"));
 
-    // The seal with its two ribbon tails, kept above the lower band where the window writes.
-    const QPointF zegel(b - 170, 580);
+    // The seal with its two ribbon tails, inside the frame on the right and above the lower
+    // band where the farewell window writes.
+    const QPointF zegel(rechts - 112, 594);
     for (int kant : {-1, 1}) {
         QPainterPath lint;
         lint.moveTo(zegel + QPointF(kant * 14, 20));
@@ -239,24 +259,26 @@ QImage Diploma()
     return beeld;
 }
 
-QImage Achtergrond()
+QImage Achtergrond(int schaal)
 {
     const QSize maat(850, 580);
-    QImage beeld(maat, QImage::Format_ARGB32_Premultiplied);
+    QImage beeld = Leeg(maat, schaal);
     QRandomGenerator rng(580);
     QPainter p(&beeld);
     ZetFijn(p);
+    p.scale(schaal, schaal);
     QLinearGradient basis(0, 0, maat.width(), maat.height());
     basis.setColorAt(0.0, QColor(234, 244, 255));
     basis.setColorAt(0.5, QColor(240, 248, 240));
     basis.setColorAt(1.0, QColor(246, 238, 252));
-    p.fillRect(beeld.rect(), basis);
+    p.fillRect(QRect(QPoint(), maat), basis);
 
     // Soft pastel bubbles, faint enough for the dark labels to stay easy to read.
-    QImage bellen = Laag(maat);
+    QImage bellen = Laag(maat * schaal);
     {
         QPainter pb(&bellen);
         ZetFijn(pb);
+        pb.scale(schaal, schaal);
         const QColor kleuren[] = {
             {150, 200, 255}, {255, 200, 150}, {180, 240, 180}, {230, 180, 250}, {255, 236, 140}};
         for (int i = 0; i < 18; ++i) {
@@ -279,8 +301,11 @@ QImage Achtergrond()
                        50 * 16);
         }
     }
-    Vervaag(bellen, 1);
+    Vervaag(bellen, schaal);
+    p.save();
+    p.resetTransform(); // the layer has the picture's own pixels already
     LegOp(p, bellen);
+    p.restore();
 
     // Two gentle waves along the bottom.
     for (int i = 0; i < 2; ++i) {
@@ -309,7 +334,7 @@ QImage Achtergrond()
     return beeld;
 }
 
-QImage Icoon(const QString &naam)
+QImage Icoon(const QString &naam, int schaal)
 {
     struct Stijl {
         const char *naam;
@@ -326,11 +351,10 @@ QImage Icoon(const QString &naam)
         if (naam == QLatin1String(s.naam))
             stijl = s;
 
-    const int maat = 42;
-    QImage beeld(maat, maat, QImage::Format_ARGB32_Premultiplied);
-    beeld.fill(Qt::transparent);
+    QImage beeld = Leeg(QSize(42, 42), schaal);
     QPainter p(&beeld);
     ZetFijn(p);
+    p.scale(schaal, schaal);
 
     // The tile: rounded, lit from above, a thin darker rim and a glossy upper half.
     const QRectF tegel(1.5, 1.5, 39, 39);
@@ -441,12 +465,12 @@ QImage Icoon(const QString &naam)
     return beeld;
 }
 
-QImage Goed()
+QImage Goed(int schaal)
 {
-    QImage beeld(32, 32, QImage::Format_ARGB32_Premultiplied);
-    beeld.fill(Qt::transparent);
+    QImage beeld = Leeg(QSize(32, 32), schaal);
     QPainter p(&beeld);
     ZetFijn(p);
+    p.scale(schaal, schaal);
     QPainterPath vink;
     vink.moveTo(5.5, 17.5);
     vink.lineTo(12.5, 24.5);
@@ -464,12 +488,12 @@ QImage Goed()
     return beeld;
 }
 
-QImage Fout()
+QImage Fout(int schaal)
 {
-    QImage beeld(32, 32, QImage::Format_ARGB32_Premultiplied);
-    beeld.fill(Qt::transparent);
+    QImage beeld = Leeg(QSize(32, 32), schaal);
     QPainter p(&beeld);
     ZetFijn(p);
+    p.scale(schaal, schaal);
     QPainterPath kruis;
     kruis.moveTo(8, 8);
     kruis.lineTo(24, 24);
@@ -489,13 +513,12 @@ QImage Fout()
     return beeld;
 }
 
-QImage Telvix()
+QImage Telvix(int schaal)
 {
-    const QSize maat(360, 204);
-    QImage beeld(maat, QImage::Format_ARGB32_Premultiplied);
-    beeld.fill(Qt::transparent);
+    QImage beeld = Leeg(QSize(360, 204), schaal);
     QPainter p(&beeld);
     ZetFijn(p);
+    p.scale(schaal, schaal);
     // The logo is shown squeezed into a box of about 3 : 2, so it is painted on a 306 x 204
     // plan and stretched here; in its box the letters stand upright again.
     p.scale(360.0 / 306.0, 1.0);
@@ -566,14 +589,14 @@ QImage Telvix()
     return beeld;
 }
 
-QImage Hand()
+QImage Hand(int schaal)
 {
     // A pointing hand in white with a black outline; the tip of the index finger, where the
-    // pointer clicks, is pixel (13, 5).
-    QImage beeld(32, 32, QImage::Format_ARGB32_Premultiplied);
-    beeld.fill(Qt::transparent);
+    // pointer clicks, is pixel (13, 5) of the 1x picture.
+    QImage beeld = Leeg(QSize(32, 32), schaal);
     QPainter p(&beeld);
     ZetFijn(p);
+    p.scale(schaal, schaal);
     QPainterPath hand;
     hand.moveTo(11.5, 16);
     hand.lineTo(11.5, 8);

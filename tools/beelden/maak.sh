@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the picture generator and remakes every picture Zwenteren ships:
-#   data/Beeld/ierland1.jpg .. ierland10.jpg, data/Beeld/diploma.gif and windows/beelden/*.
+#   data/Beeld/ierland1.jpg .. ierland10.jpg, data/Beeld/diploma.gif and windows/beelden/*
+#   (each window picture also as naam@2x, painted at twice the size for high-density screens).
 # Needs qt6-base-dev, cmake, g++, ImageMagick (convert) and fonts-liberation2 + fonts-dejavu-core.
 # Usage: tools/beelden/maak.sh [build folder]   (default: build-beelden in the repository)
 set -euo pipefail
@@ -37,9 +38,12 @@ naar_gif() {
 }
 naar_gif "$werk/diploma.png" "$beeld/diploma.gif"
 naar_gif "$werk/achtergrond.png" "$vensters/achtergrond.gif"
+naar_gif "$werk/achtergrond@2x.png" "$vensters/achtergrond@2x.gif"
 
 for naam in info muziek muziekkeuze help instellen sluiten goed fout telvix hand; do
-    convert "$werk/$naam.png" -strip -define png:compression-level=9 "PNG32:$vensters/$naam.png"
+    for n in "$naam" "$naam@2x"; do
+        convert "$werk/$n.png" -strip -define png:compression-level=9 "PNG32:$vensters/$n.png"
+    done
 done
 
 # Every picture must have the size the windows expect.
@@ -54,11 +58,17 @@ controleer() {
 for n in $(seq 1 10); do controleer "$beeld/ierland$n.jpg" 834x1086; done
 controleer "$beeld/diploma.gif" 658x866
 controleer "$vensters/achtergrond.gif" 850x580
+controleer "$vensters/achtergrond@2x.gif" 1700x1160
 for naam in info muziek muziekkeuze help instellen sluiten; do
     controleer "$vensters/$naam.png" 42x42
+    controleer "$vensters/$naam@2x.png" 84x84
 done
-for naam in goed fout hand; do controleer "$vensters/$naam.png" 32x32; done
+for naam in goed fout hand; do
+    controleer "$vensters/$naam.png" 32x32
+    controleer "$vensters/$naam@2x.png" 64x64
+done
 controleer "$vensters/telvix.png" 360x204
+controleer "$vensters/telvix@2x.png" 720x408
 
 du -cb "$beeld"/ierland*.jpg "$beeld/diploma.gif" | tail -n 1 | awk '{print "data/Beeld: " $1 " bytes"}'
 du -cb "$vensters"/* | tail -n 1 | awk '{print "windows/beelden: " $1 " bytes"}'

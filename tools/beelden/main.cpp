@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 
 namespace
 {
@@ -51,20 +52,21 @@ int main(int argc, char *argv[])
     }
     if (nodig(QStringLiteral("diploma")))
         goed &= Bewaar(Figuren::Diploma(), map, QStringLiteral("diploma"));
-    if (nodig(QStringLiteral("achtergrond")))
-        goed &= Bewaar(Figuren::Achtergrond(), map, QStringLiteral("achtergrond"));
+    // The window pictures also at twice their size, as "naam@2x", for screens of high density.
+    auto bewaarBeide = [&](const QString &naam, const std::function<QImage(int)> &maak) {
+        if (nodig(naam))
+            goed &= Bewaar(maak(1), map, naam);
+        if (nodig(naam + QStringLiteral("@2x")) || nodig(naam))
+            goed &= Bewaar(maak(2), map, naam + QStringLiteral("@2x"));
+    };
+    bewaarBeide(QStringLiteral("achtergrond"), Figuren::Achtergrond);
     for (const char *icoon : {"info", "muziek", "muziekkeuze", "help", "instellen", "sluiten"}) {
         const QString naam = QString::fromLatin1(icoon);
-        if (nodig(naam))
-            goed &= Bewaar(Figuren::Icoon(naam), map, naam);
+        bewaarBeide(naam, [&naam](int schaal) { return Figuren::Icoon(naam, schaal); });
     }
-    if (nodig(QStringLiteral("goed")))
-        goed &= Bewaar(Figuren::Goed(), map, QStringLiteral("goed"));
-    if (nodig(QStringLiteral("fout")))
-        goed &= Bewaar(Figuren::Fout(), map, QStringLiteral("fout"));
-    if (nodig(QStringLiteral("telvix")))
-        goed &= Bewaar(Figuren::Telvix(), map, QStringLiteral("telvix"));
-    if (nodig(QStringLiteral("hand")))
-        goed &= Bewaar(Figuren::Hand(), map, QStringLiteral("hand"));
+    bewaarBeide(QStringLiteral("goed"), Figuren::Goed);
+    bewaarBeide(QStringLiteral("fout"), Figuren::Fout);
+    bewaarBeide(QStringLiteral("telvix"), Figuren::Telvix);
+    bewaarBeide(QStringLiteral("hand"), Figuren::Hand);
     return goed ? 0 : 1;
 }

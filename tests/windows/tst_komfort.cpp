@@ -1,0 +1,626 @@
+// What makes the program comfortable for a child: answering by keyboard, a focus frame that
+// shows, message boxes in letters large enough to read, captions that fit their controls, the
+// farewell text, and pictures that stay sharp on screens of high pixel density.
+// Run at several scale factors (QT_SCALE_FACTOR) by CTest.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "KlikBeeld.h"
+#include "Ontwerp.h"
+#include "Paden.h"
+#include "SpelerNaam.h"
+#include "Toeval.h"
+#include "frmEinde.h"
+#include "frmGebruik.h"
+#include "frmHelp.h"
+#include "frmIntro.h"
+#include "frmScores1.h"
+#include "frmZwenteren.h"
+
+namespace
+{
+
+// Closes every message box that opens while it lives, with the Return key as a child would
+// (or No for the closing question), and notes what each box showed.
+class Sluiter : public QObject
+{
+public:
+    struct Box {
+        QString Titel;
+        double TekstPunten;
+        double KleinsteKnopPunten;
+    };
+
+    Sluiter()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Sluiter::Kijk);
+        m_timer.start(5);
+    }
+
+    QList<Box> Boxen;
+    std::function<void()> BijBox;
+
+private:
+    void Kijk()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        double knopPunten = 1000;
+        for (QAbstractButton *knop : box->buttons())
+            knopPunten = qMin(knopPunten, QFontInfo(knop->font()).pointSizeF());
+        Boxen.append(
+            {box->windowTitle(), label ? QFontInfo(label->font()).pointSizeF() : 0.0, knopPunten});
+        if (BijBox)
+            BijBox();
+        if (box->standardButtons().testFlag(QMessageBox::Ok))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(QMessageBox::No)->click();
+    }
+
+    QTimer m_timer;
+};
+
+// The widget that receives a key press the way the window system delivers it.
+QWidget *Ontvanger(QWidget *venster)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == venster ? focus : venster;
+}
+
+// WCAG contrast ratio of two colours.
+double Contrast(const QColor &a, const QColor &b)
+{
+    auto lichtheid = [](const QColor &k) {
+        auto lin = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(k.redF()) + 0.7152 * lin(k.greenF()) + 0.0722 * lin(k.blueF());
+    };
+    const double la = lichtheid(a);
+    const double lb = lichtheid(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+const QByteArray Fixture = "\"Piet\",20,2\r\n\"Mies\",15,1\r\n\"Jan\",4,1\r\n";
+
+} // namespace
+
+class TstKomfort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void toetsen_data();
+    void toetsen();
+    void toetsTijdensBox();
+    void rondeMetToetsen();
+    void focusRand_data();
+    void focusRand();
+    void berichtLetters();
+    void opschriften();
+    void afscheidsTekst();
+    void scherpeBeelden_data();
+    void scherpeBeelden();
+    void scherpeAchtergrond();
+
+private:
+    frmZwenteren *MaakVenster();
+    static QString PastNiet(QWidget *w);
+
+    QTemporaryDir *m_map = nullptr;
+    QPointer<frmZwenteren> m_venster;
+};
+
+void TstKomfort::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    frmEinde::EindeProgramma() = [] {};
+}
+
+void TstKomfort::init()
+{
+    m_map = new QTemporaryDir;
+    QVERIFY(m_map->isValid());
+    QDir map(m_map->path());
+    QVERIFY(map.mkpath(QStringLiteral("Data")));
+    QVERIFY(map.mkpath(QStringLiteral("Beeld")));
+    QVERIFY(map.mkpath(QStringLiteral("Geluid")));
+    QFile scores(map.filePath(QStringLiteral("Data/scores1.dat")));
+    QVERIFY(scores.open(QIODevice::WriteOnly));
+    scores.write(Fixture);
+    scores.close();
+    Paden::ZetProgrammaMap(m_map->path());
+    Toeval::Programma() = Toeval(20240611);
+    SpelerNaam = QStringLiteral("Anna");
+}
+
+void TstKomfort::cleanup()
+{
+    delete m_venster;
+    frmHelp::SluitAlle();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmEinde *>(w) || qobject_cast<frmGebruik *>(w) ||
+            qobject_cast<frmHelp *>(w) || qobject_cast<frmIntro *>(w))
+            delete w;
+    }
+    delete frmScores1::Instantie();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Paden::ZetProgrammaMap(QString());
+    delete m_map;
+    m_map = nullptr;
+}
+
+frmZwenteren *TstKomfort::MaakVenster()
+{
+    m_venster = new frmZwenteren;
+    m_venster->chkGeluid->setChecked(false);
+    m_venster->resize(1024, 768);
+    m_venster->show();
+    m_venster->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_venster))
+        return nullptr;
+    return m_venster;
+}
+
+void TstKomfort::toetsen_data()
+{
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<Qt::KeyboardModifiers>("toetsen");
+    QTest::addColumn<int>("focusKnop"); // the answer button with the focus, -1 for none
+    QTest::addColumn<bool>("getimed");
+    QTest::addColumn<int>("knop"); // the button pressed, -1 for none
+
+    const Qt::KeyboardModifiers geen = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    // The keys stand for the places: top left, top right, bottom left, bottom right.
+    QTest::newRow("1") << int(Qt::Key_1) << geen << -1 << false << 0;
+    QTest::newRow("2") << int(Qt::Key_2) << geen << -1 << false << 1;
+    QTest::newRow("3") << int(Qt::Key_3) << geen << -1 << false << 2;
+    QTest::newRow("4") << int(Qt::Key_4) << geen << -1 << false << 3;
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << keypad << -1 << false << 0;
+    QTest::newRow("keypad 2") << int(Qt::Key_2) << keypad << -1 << false << 1;
+    QTest::newRow("keypad 3") << int(Qt::Key_3) << keypad << -1 << false << 2;
+    QTest::newRow("keypad 4") << int(Qt::Key_4) << keypad << -1 << false << 3;
+    QTest::newRow("3, focus on button 2") << int(Qt::Key_3) << geen << 1 << false << 2;
+    QTest::newRow("4 in timed mode") << int(Qt::Key_4) << geen << -1 << true << 3;
+    QTest::newRow("keypad 2 in timed mode") << int(Qt::Key_2) << keypad << -1 << true << 1;
+    QTest::newRow("Return on button 1") << int(Qt::Key_Return) << geen << 0 << false << 0;
+    QTest::newRow("Return on button 3") << int(Qt::Key_Return) << geen << 2 << false << 2;
+    QTest::newRow("Enter on button 4") << int(Qt::Key_Enter) << keypad << 3 << false << 3;
+    QTest::newRow("Space on button 2") << int(Qt::Key_Space) << geen << 1 << false << 1;
+    QTest::newRow("Return in timed mode") << int(Qt::Key_Return) << geen << 1 << true << 1;
+    QTest::newRow("5") << int(Qt::Key_5) << geen << -1 << false << -1;
+    QTest::newRow("0") << int(Qt::Key_0) << geen << -1 << false << -1;
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1
+                            << false << -1;
+    QTest::newRow("Alt+2") << int(Qt::Key_2) << Qt::KeyboardModifiers(Qt::AltModifier) << -1
+                           << false << -1;
+}
+
+void TstKomfort::toetsen()
+{
+    QFETCH(int, toets);
+    QFETCH(Qt::KeyboardModifiers, toetsen);
+    QFETCH(int, focusKnop);
+    QFETCH(bool, getimed);
+    QFETCH(int, knop);
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    QCOMPARE(w->chkTijd->isChecked(), true);
+    w->chkTijd->setChecked(getimed);
+    w->cmdInstellen_Click(); // restart with the mode chosen
+    if (getimed) {
+        w->StartAftellen();
+        QVERIFY(w->m_verloop.AftellenLoopt());
+    }
+    if (focusKnop >= 0) {
+        w->cmdAntwoord[focusKnop]->setFocus(Qt::TabFocusReason);
+        QVERIFY(w->cmdAntwoord[focusKnop]->hasFocus());
+    }
+    std::array<std::unique_ptr<QSignalSpy>, 4> spionnen;
+    for (int i = 0; i < 4; ++i)
+        spionnen[i] = std::make_unique<QSignalSpy>(w->cmdAntwoord[i], &QPushButton::clicked);
+    const bool juist = knop >= 0 && knop == w->Staat.Positie;
+    const QString oudeScore = w->lblScore->text();
+
+    Sluiter sluiter;
+    QTest::keyClick(Ontvanger(w), Qt::Key(toets), toetsen);
+
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(spionnen[i]->count(), i == knop ? 1 : 0);
+    if (knop < 0) {
+        QVERIFY(sluiter.Boxen.isEmpty());
+        QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
+        return;
+    }
+    // Judged as a click is: one box with the verdict, the next exercise on screen.
+    QCOMPARE(sluiter.Boxen.size(), 1);
+    QCOMPARE(sluiter.Boxen.first().Titel,
+             juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !"));
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+    QCOMPARE(w->lblScore->text() != oudeScore, juist);
+    if (getimed)
+        QVERIFY(w->m_verloop.AftellenLoopt());
+}
+
+void TstKomfort::toetsTijdensBox()
+{
+    // Keys pressed while the box is open neither answer again nor skip an exercise.
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    Sluiter sluiter;
+    sluiter.BijBox = [w] {
+        for (Qt::Key toets : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
+            QTest::keyClick(w, toets);
+    };
+    QTest::keyClick(Ontvanger(w), Qt::Key_1);
+    QCOMPARE(sluiter.Boxen.size(), 1);
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+}
+
+void TstKomfort::rondeMetToetsen()
+{
+    // Tab to a button, answer, close the box with Return: ten exercises, no mouse.
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    Sluiter sluiter;
+    for (int n = 0; n < 10; ++n) {
+        // The window under the box takes the keys again once the box has closed.
+        QTRY_VERIFY(w->isActiveWindow());
+        const int juist = w->Staat.Positie;
+        if (n % 2) {
+            QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + juist));
+        } else {
+            // Tab from wherever the focus is to the right button, then Return.
+            for (int stap = 0; stap < 8 && !w->cmdAntwoord[juist]->hasFocus(); ++stap)
+                QTest::keyClick(Ontvanger(w), Qt::Key_Tab);
+            QVERIFY(w->cmdAntwoord[juist]->hasFocus());
+            QTest::keyClick(Ontvanger(w), Qt::Key_Return);
+        }
+        QCOMPARE(sluiter.Boxen.size(), n + 1);
+        QCOMPARE(sluiter.Boxen.last().Titel, QStringLiteral("PRIMA !"));
+    }
+    // Ten right answers at eenheden with the timed mode ticked: 2 points each.
+    QCOMPARE(w->lblScore->text(), QStringLiteral("20"));
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("11"));
+}
+
+void TstKomfort::focusRand_data()
+{
+    QTest::addColumn<quint32>("kleur");
+    QTest::newRow("cyaan") << quint32(0x00FFFF00);
+    QTest::newRow("rood") << quint32(0x000000FF);
+    QTest::newRow("groen") << quint32(0x0000FF00);
+}
+
+void TstKomfort::focusRand()
+{
+    QFETCH(quint32, kleur);
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    QPushButton *knop = w->cmdAntwoord[1];
+    QPushButton *ander = w->cmdAntwoord[0];
+    const QColor vlak = Ontwerp::Kleur(kleur);
+    Ontwerp::ZetKnopKleur(knop, vlak);
+    Ontwerp::ZetKnopKleur(ander, vlak);
+    const QRect plaats = knop->geometry();
+    knop->setFocus(Qt::TabFocusReason);
+    QVERIFY(knop->hasFocus());
+
+    const QImage focus = knop->grab().toImage();
+    const QImage zonder = ander->grab().toImage();
+    const qreal dpr = focus.devicePixelRatio();
+    // A frame of at least 2 px on every side, in a colour that stands out against the face.
+    const int midX = int(focus.width() / 2);
+    const int midY = int(focus.height() / 2);
+    // At a fractional ratio the outermost row of device pixels is only partly the button's.
+    const int vanaf = dpr == std::floor(dpr) ? 0 : 1;
+    for (int d = vanaf; d < int(2 * dpr); ++d) {
+        for (const QPoint &punt : {QPoint(midX, d), QPoint(midX, focus.height() - 1 - d),
+                                   QPoint(d, midY), QPoint(focus.width() - 1 - d, midY)}) {
+            const QColor rand = focus.pixelColor(punt);
+            QVERIFY2(Contrast(rand, vlak) >= 3.0, qPrintable(QStringLiteral("%1 at (%2, %3) on %4")
+                                                                 .arg(rand.name())
+                                                                 .arg(punt.x())
+                                                                 .arg(punt.y())
+                                                                 .arg(vlak.name())));
+        }
+    }
+    // Without the focus the edge is the face's own darker shade, not the frame.
+    QVERIFY(Contrast(zonder.pixelColor(midX, 0), vlak) < 3.0);
+    // The frame takes no room: the button keeps its place and size.
+    QCOMPARE(knop->geometry(), plaats);
+    QCOMPARE(focus.pixelColor(int(6 * dpr), midY), vlak);
+}
+
+void TstKomfort::berichtLetters()
+{
+    // Every box of the drill and of the closing: right, wrong, the scores that cannot be
+    // written, the closing question.
+    QDir map(m_map->path());
+    QVERIFY(QFile::remove(map.filePath(QStringLiteral("Data/scores1.dat"))));
+    QVERIFY(map.mkpath(QStringLiteral("Data/scores1.dat")));
+    QFile thuis(map.filePath(QStringLiteral("thuis")));
+    QVERIFY(thuis.open(QIODevice::WriteOnly));
+    thuis.close();
+    const QByteArray oudThuis = qgetenv("HOME");
+    qputenv("HOME", thuis.fileName().toLocal8Bit());
+
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    Sluiter sluiter;
+    QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + w->Staat.Positie));
+    QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + (w->Staat.Positie + 1) % 4));
+    qputenv("HOME", oudThuis);
+    QTest::mouseClick(w->imgSluiten, Qt::LeftButton);
+
+    QStringList titels;
+    for (const auto &box : sluiter.Boxen) {
+        titels << box.Titel;
+        QVERIFY2(box.TekstPunten >= Ontwerp::BerichtPunten, qPrintable(box.Titel));
+        QVERIFY2(box.KleinsteKnopPunten >= Ontwerp::BerichtPunten, qPrintable(box.Titel));
+    }
+    QCOMPARE(titels,
+             QStringList({QStringLiteral("PRIMA !"), QStringLiteral("SCORES"),
+                          QStringLiteral("OEPS !"), QStringLiteral("EINDE VAN 'GRINSEL'.")}));
+}
+
+// The room the lines of a caption take: from the pen's start to the right edge of its ink (a
+// letter may end before its advance), and from the top of the first line to the baseline of
+// the last.
+QSizeF Inkt(const QFont &font, QString tekst)
+{
+    const QFontMetricsF maat(font);
+    tekst.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    tekst.remove(QLatin1Char('&'));
+    tekst.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QStringList regels = tekst.split(QLatin1Char('\n'));
+    double breed = 0;
+    for (const QString &regel : regels) {
+        const QRectF inkt = maat.tightBoundingRect(regel);
+        breed = qMax(breed, qMax(inkt.right(), 0.0) - qMin(inkt.left(), 0.0));
+    }
+    return QSizeF(breed, maat.lineSpacing() * (regels.size() - 1) + maat.ascent());
+}
+
+// Why a caption does not fit its control, or an empty text when it does.
+QString TstKomfort::PastNiet(QWidget *w)
+{
+    QRectF ruimte;
+    QSizeF nodig;
+    QString tekst;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        ruimte = label->contentsRect();
+        tekst = label->text();
+        const bool rijk =
+            label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (label->wordWrap() || rijk) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setDocumentMargin(0);
+            if (rijk)
+                doc.setHtml(label->text());
+            else
+                doc.setPlainText(label->text());
+            if (label->wordWrap())
+                doc.setTextWidth(ruimte.width());
+            nodig = QSizeF(doc.idealWidth(), doc.size().height());
+        } else {
+            nodig = Inkt(label->font(), tekst);
+        }
+    } else if (auto *knop = qobject_cast<QAbstractButton *>(w)) {
+        QStyleOptionButton optie;
+        optie.initFrom(knop);
+        optie.text = knop->text();
+        const QStyle::SubElement deel =
+            qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonContents
+            : qobject_cast<QCheckBox *>(w)  ? QStyle::SE_CheckBoxContents
+                                            : QStyle::SE_PushButtonContents;
+        ruimte = knop->style()->subElementRect(deel, &optie, knop);
+        tekst = knop->text();
+        nodig = Inkt(knop->font(), tekst);
+    } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+        QStyleOptionGroupBox optie;
+        optie.initFrom(frame);
+        optie.text = frame->title();
+        optie.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect titel = frame->style()->subControlRect(QStyle::CC_GroupBox, &optie,
+                                                           QStyle::SC_GroupBoxLabel, frame);
+        ruimte = QRectF(titel.left(), titel.top(), frame->width() - titel.left(), titel.height());
+        tekst = frame->title();
+        nodig = Inkt(frame->font(), tekst);
+    }
+    if (nodig.width() > ruimte.width() + 0.5)
+        return QStringLiteral("text %1 px wide, room %2 px").arg(nodig.width()).arg(ruimte.width());
+    if (nodig.height() > ruimte.height() + 0.5)
+        return QStringLiteral("text %1 px high, room %2 px")
+            .arg(nodig.height())
+            .arg(ruimte.height());
+    // A button's text stands in the middle of its room; where that sticks out of the frame the
+    // button lies in, the frame cuts it off.
+    QWidget *ouder = w->parentWidget();
+    if (ouder && !ouder->isWindow() && qobject_cast<QAbstractButton *>(w)) {
+        QRectF tekstVak(ruimte.left(), ruimte.center().y() - nodig.height() / 2, nodig.width(),
+                        nodig.height());
+        tekstVak.translate(w->pos());
+        if (!QRectF(ouder->rect()).contains(tekstVak))
+            return QStringLiteral("text sticks out of its frame");
+    }
+    return {};
+}
+
+void TstKomfort::opschriften()
+{
+    // The real windows, every panel open.
+    frmZwenteren *hoofd = MaakVenster();
+    QVERIFY(hoofd);
+    hoofd->imgInstellen_Click();
+    hoofd->imgMuziek2_Click();
+    auto *intro = new frmIntro;
+    intro->Timer1->stop();
+    auto *info = new frmGebruik(hoofd);
+    auto *help = new frmHelp;
+    help->tmrVeld->stop();
+    help->cmdEinde->show();
+    frmScores1 *lijst = frmScores1::Maak();
+    auto *einde = new frmEinde;
+    einde->Timer1->stop();
+
+    QStringList fouten;
+    QString symfonie = QStringLiteral("not found");
+    int bekeken = 0;
+    for (QWidget *venster :
+         std::initializer_list<QWidget *>{hoofd, intro, info, help, lijst, einde}) {
+        const QString naam = QString::fromLatin1(venster->metaObject()->className());
+        const auto delen = venster->findChildren<QWidget *>();
+        for (QWidget *deel : delen) {
+            QString tekst;
+            if (auto *label = qobject_cast<QLabel *>(deel))
+                tekst = label->text();
+            else if (auto *knop = qobject_cast<QAbstractButton *>(deel))
+                tekst = knop->text();
+            else if (auto *frame = qobject_cast<QGroupBox *>(deel))
+                tekst = frame->title();
+            if (tekst.trimmed().isEmpty() || deel->inherits("QMessageBox"))
+                continue;
+            ++bekeken;
+            const QString fout = PastNiet(deel);
+            if (tekst == QLatin1String("kleine symfonie"))
+                symfonie = fout;
+            else if (!fout.isEmpty())
+                fouten << QStringLiteral("%1 \"%2\": %3").arg(naam, tekst.simplified(), fout);
+        }
+    }
+    QVERIFY(bekeken > 40);
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(QStringLiteral("\n"))));
+    QVERIFY2(symfonie.isEmpty(), qPrintable(QStringLiteral("kleine symfonie: ") + symfonie));
+}
+
+void TstKomfort::afscheidsTekst()
+{
+    frmEinde einde;
+    einde.Timer1->stop();
+    einde.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&einde));
+    // One sentence to a line, never broken inside, no runs of spaces.
+    const QStringList regels = einde.Label1->text().split(QLatin1Char('\n'));
+    QCOMPARE(regels, QStringList({QStringLiteral("Vond je het de moeite waard ?"),
+                                  QStringLiteral("Fijn zo !"),
+                                  QStringLiteral("Bedankt voor je moeite en ..."),
+                                  QStringLiteral("tot een volgende keer !")}));
+    QVERIFY(!einde.Label1->wordWrap());
+    const QFontMetricsF maat(einde.Label1->font());
+    for (const QString &regel : regels)
+        QVERIFY2(maat.horizontalAdvance(regel) <= einde.Label1->contentsRect().width(),
+                 qPrintable(regel));
+    QVERIFY(maat.lineSpacing() * 3 + maat.height() <= einde.Label1->contentsRect().height() + 1);
+}
+
+void TstKomfort::scherpeBeelden_data()
+{
+    QTest::addColumn<QString>("beeld");
+    QTest::addColumn<QSize>("maat");
+    for (const char *icoon : {"info", "muziek", "muziekkeuze", "help", "instellen", "sluiten"})
+        QTest::newRow(icoon) << QString::fromLatin1(icoon) << QSize(42, 42);
+    QTest::newRow("goed") << QStringLiteral("goed") << QSize(32, 32);
+    QTest::newRow("fout") << QStringLiteral("fout") << QSize(32, 32);
+    QTest::newRow("hand") << QStringLiteral("hand") << QSize(32, 32);
+    QTest::newRow("telvix") << QStringLiteral("telvix") << QSize(360, 204);
+}
+
+void TstKomfort::scherpeBeelden()
+{
+    QFETCH(QString, beeld);
+    QFETCH(QSize, maat);
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    const qreal dpr = w->devicePixelRatioF();
+    // Only whole ratios have pictures of their own; 1.5 uses the one at 2x.
+    const int schaal = dpr > 1.0 ? 2 : 1;
+
+    QPixmap getoond;
+    const std::pair<const char *, KlikBeeld *> iconen[] = {
+        {"info", w->imgInfo}, {"muziek", w->imgMuziek},       {"muziekkeuze", w->imgMuziek2},
+        {"help", w->imgHelp}, {"instellen", w->imgInstellen}, {"sluiten", w->imgSluiten}};
+    for (const auto &[naam, label] : iconen)
+        if (beeld == QLatin1String(naam))
+            getoond = label->pixmap();
+    if (beeld == QLatin1String("goed"))
+        getoond = w->imgGoed;
+    if (beeld == QLatin1String("fout"))
+        getoond = w->imgFout;
+    if (beeld == QLatin1String("hand")) {
+        frmGebruik info(w);
+        getoond = info.lblMail->cursor().pixmap();
+        QCOMPARE(info.lblMail->cursor().hotSpot(), QPoint(13, 5));
+    }
+    if (beeld == QLatin1String("telvix")) {
+        frmGebruik info(w);
+        for (QLabel *label : info.findChildren<QLabel *>())
+            if (!label->pixmap().isNull())
+                getoond = label->pixmap();
+    }
+    QVERIFY(!getoond.isNull());
+    QCOMPARE(getoond.devicePixelRatio(), qreal(schaal));
+    QCOMPARE(getoond.size(), maat * schaal);
+    QCOMPARE(getoond.deviceIndependentSize().toSize(), maat);
+    // The very picture the generator painted at that size, not the small one blown up.
+    const QString bestand = QStringLiteral(":/beelden/%1.png").arg(beeld);
+    const QImage bron = QImageReader(schaal == 2 ? Ontwerp::Pad2x(bestand) : bestand).read();
+    QCOMPARE(getoond.toImage().convertToFormat(QImage::Format_ARGB32),
+             bron.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TstKomfort::scherpeAchtergrond()
+{
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    const qreal dpr = w->devicePixelRatioF();
+    const QImage scherm = w->grab().toImage();
+    QCOMPARE(scherm.devicePixelRatio(), dpr);
+    const QString bestand = QStringLiteral(":/beelden/achtergrond.gif");
+    const QImage bron = QImageReader(dpr > 1.0 ? Ontwerp::Pad2x(bestand) : bestand)
+                            .read()
+                            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(bron.width(), dpr > 1.0 ? 1700 : 850);
+    // A patch of bare background between the labels and the photo, in device pixels.
+    const QRect vlak(QPoint(345, 300) * dpr, QSize(20, 20) * dpr);
+    if (dpr == 1.0 || dpr == 2.0)
+        QCOMPARE(scherm.copy(vlak).convertToFormat(QImage::Format_RGB32), bron.copy(vlak));
+    else
+        QCOMPARE(scherm.size(), w->size() * dpr);
+}
+
+QTEST_MAIN(TstKomfort)
+#include "tst_komfort.moc"
