@@ -488,7 +488,9 @@ bool ScoreBestand::Schrijf(const ScoreTabel &tabel)
 
 ScoreBestand::Bijwerking ScoreBestand::WerkBij(ScoreTabel &tabel)
 {
-    const bool standaard = m_pad == StandaardPad();
+    // Only a path that StandaardPad() gave is chosen again; asking it here would decide a path
+    // (and maybe make a user's copy) for a caller that never wanted one.
+    const bool standaard = !Gekozen().Pad.isEmpty() && m_pad == Gekozen().Pad;
     Bijwerking uitkomst = WerkBijOnderSlot(tabel);
     if (uitkomst == Bijwerking::Mislukt && standaard) {
         // The place may have changed since it was chosen (a file made read-only, a folder
