@@ -946,61 +946,103 @@ void TstScores::verlatenSlot()
     QVERIFY(!QFileInfo::exists(pad + QStringLiteral(".lock")));
 }
 
-// Two copies answering back to back: every write starts from the file the other wrote last.
-// Every entry beats the whole table, so each write's ten records without its own entries are
-// what it found; two writes that found the same table would mean one of them lost the other's
-// entry.
+// Two copies answering back to back. Each write is checked against the rule: there must be one
+// order of all writes, each copy's own writes in their order, in which every write is the table
+// the write before it left with the write's entries entered. A write that started from an older
+// table (and so dropped the other copy's entry) fits no such order.
 void TstScores::tweeKopieen()
 {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("scores1.dat"));
     const QString begin = QString::number(QDateTime::currentMSecsSinceEpoch());
-    const int aantal = 300;
-    QProcess a;
-    QProcess b;
-    for (auto [p, naam] : {std::pair{&a, "A"}, std::pair{&b, "B"}})
-        p->start(QStringLiteral(ZW_SCHRIJVER),
-                 {QStringLiteral("antwoorden"), pad, QString::fromLatin1(naam),
-                  QString::number(aantal), begin});
-    QVERIFY(a.waitForFinished(240000));
-    QVERIFY(b.waitForFinished(240000));
-    QCOMPARE(a.exitCode(), 0);
-    QCOMPARE(b.exitCode(), 0);
+    const int aantal = 200;
+    QProcess kopieen[2];
+    for (int k = 0; k < 2; ++k)
+        kopieen[k].start(QStringLiteral(ZW_SCHRIJVER),
+                         {QStringLiteral("antwoorden"), pad, QStringLiteral("AB").mid(k, 1),
+                          QString::number(aantal), begin});
 
+    struct Schrijfbeurt {
+        QList<Inschrijving> Nieuw;
+        QStringList Tabel;
+    };
+    auto Record = [](const QString &tekst) {
+        return Inschrijving{tekst.section(QLatin1Char(':'), 0, 0),
+                            tekst.section(QLatin1Char(':'), 1).toDouble(), 1};
+    };
+    auto Regels = [](const ScoreTabel &t) {
+        QStringList regels;
+        for (int i = 0; i < ScoreTabel::AantalRangen; ++i)
+            regels << t.Namen[i] + QLatin1Char(':') + QString::number(t.Scores[i], 'f', 0);
+        return regels;
+    };
+    QList<Schrijfbeurt> beurten[2];
     QSet<QString> geschreven;
-    QSet<QString> gevonden;
-    int schrijfbeurten = 0;
-    const QList<QByteArray> regels =
-        a.readAllStandardOutput().split('\n') + b.readAllStandardOutput().split('\n');
-    for (const QByteArray &r : regels) {
-        if (r.isEmpty())
-            continue;
-        const QStringList delen = QString::fromUtf8(r).split(QLatin1Char('|'));
-        QCOMPARE(delen.size(), 2);
-        const QStringList eigen = delen[0].split(QLatin1Char(';'));
-        QStringList tabel = delen[1].split(QLatin1Char(';'));
-        for (const QString &e : eigen) {
-            QVERIFY2(!geschreven.contains(e), qPrintable(e));
-            geschreven.insert(e);
-            QVERIFY2(tabel.removeOne(e), qPrintable(e + QStringLiteral(" not written")));
+    for (int k = 0; k < 2; ++k) {
+        QVERIFY(kopieen[k].waitForFinished(240000));
+        QCOMPARE(kopieen[k].exitCode(), 0);
+        const QList<QByteArray> regels = kopieen[k].readAllStandardOutput().split('\n');
+        for (const QByteArray &r : regels) {
+            if (r.isEmpty())
+                continue;
+            const QStringList delen = QString::fromUtf8(r).split(QLatin1Char('|'));
+            QCOMPARE(delen.size(), 2);
+            Schrijfbeurt beurt;
+            for (const QString &e : delen[0].split(QLatin1Char(';'))) {
+                QVERIFY2(!geschreven.contains(e), qPrintable(e));
+                geschreven.insert(e);
+                beurt.Nieuw << Record(e);
+            }
+            beurt.Tabel = delen[1].split(QLatin1Char(';'));
+            beurten[k] << beurt;
         }
-        std::sort(tabel.begin(), tabel.end());
-        const QString basis = tabel.join(QLatin1Char(';'));
-        QVERIFY2(!gevonden.contains(basis), qPrintable(QStringLiteral("lost by: ") + r));
-        gevonden.insert(basis);
-        ++schrijfbeurten;
     }
     QCOMPARE(geschreven.size(), 2 * aantal);
 
-    // The file holds the ten highest entries of both.
+    ScoreTabel stand;
+    qsizetype volgende[2] = {0, 0};
+    while (volgende[0] < beurten[0].size() || volgende[1] < beurten[1].size()) {
+        bool past[2] = {false, false};
+        bool zonderGevolg[2] = {false, false};
+        ScoreTabel na[2];
+        for (int k = 0; k < 2; ++k) {
+            if (volgende[k] >= beurten[k].size())
+                continue;
+            const Schrijfbeurt &beurt = beurten[k][volgende[k]];
+            na[k] = stand;
+            for (const Inschrijving &e : beurt.Nieuw)
+                ZetIn(na[k], e);
+            past[k] = Regels(na[k]) == beurt.Tabel;
+            zonderGevolg[k] = beurt.Tabel == Regels(stand);
+        }
+        QVERIFY2(past[0] || past[1],
+                 qPrintable(QStringLiteral("an entry was lost: after %1 and %2 writes")
+                                .arg(volgende[0])
+                                .arg(volgende[1])));
+        int k = past[0] ? 0 : 1;
+        if (past[0] && past[1] && !zonderGevolg[0]) {
+            // Both fit here: the one after which the other still fits went first.
+            k = zonderGevolg[1] ? 1 : 0;
+            if (!zonderGevolg[1]) {
+                ScoreTabel daarna = na[0];
+                for (const Inschrijving &e : beurten[1][volgende[1]].Nieuw)
+                    ZetIn(daarna, e);
+                k = Regels(daarna) == beurten[1][volgende[1]].Tabel ? 0 : 1;
+            }
+        }
+        stand = na[k];
+        ++volgende[k];
+    }
+
+    // The file holds what the last write left, the ten highest entries of both.
     ScoreTabel t;
     QCOMPARE(ScoreBestand(pad).Lees(t).Gelezen, 10);
+    QCOMPARE(Regels(t), Regels(stand));
     QList<double> alle;
     for (const QString &e : std::as_const(geschreven))
-        alle << e.section(QLatin1Char(':'), 1).toDouble();
+        alle << Record(e).Score;
     std::sort(alle.begin(), alle.end(), std::greater<double>());
     QCOMPARE(Scores(t), alle.mid(0, 10));
-    QVERIFY(schrijfbeurten > 0);
 }
 
 // A write cut off before its rename leaves a temporary file; the next write removes it and
