@@ -44,6 +44,27 @@ QString Toon(const QString &pad)
     return QDir::toNativeSeparators(QFileInfo(pad).absoluteFilePath());
 }
 
+QString NietOpgeslagen(const QString &pad)
+{
+    return QStringLiteral("De scores konden niet worden opgeslagen in %1. Misschien is de schijf "
+                          "vol of mag er in die map niet geschreven worden.")
+        .arg(Toon(pad));
+}
+
+QString GeenBestand(const QString &pad)
+{
+    return QStringLiteral("De scores konden niet worden opgeslagen, want op de plaats van het "
+                          "scorebestand %1 staat geen gewoon bestand.")
+        .arg(Toon(pad));
+}
+
+QString OudNietGelezen(const QString &pad)
+{
+    return QStringLiteral("Het scorebestand %1 kon niet worden gelezen. Daarom zijn de nieuwe "
+                          "scores niet opgeslagen, zodat de oude niet verloren gaan.")
+        .arg(Toon(pad));
+}
+
 bool IsStuurteken(QChar c)
 {
     const char16_t u = c.unicode();
@@ -441,14 +462,15 @@ bool ScoreBestand::Schrijf(const ScoreTabel &tabel)
 {
     m_fout.clear();
     m_reservekopie.clear();
-    const QString nietOpgeslagen =
-        QStringLiteral("De scores konden niet worden opgeslagen in %1. Misschien is de schijf vol "
-                       "of mag er in die map niet geschreven worden.")
-            .arg(Toon(m_pad));
+    const QString nietOpgeslagen = NietOpgeslagen(m_pad);
 
     const QFileInfo info(m_pad);
     const Soort soort = SoortVan(m_pad);
-    if (soort == Soort::Anders || !QDir().mkpath(info.absolutePath())) {
+    if (soort == Soort::Anders) {
+        m_fout = GeenBestand(m_pad);
+        return false;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
         m_fout = nietOpgeslagen;
         return false;
     }
@@ -460,10 +482,7 @@ bool ScoreBestand::Schrijf(const ScoreTabel &tabel)
         QByteArray bytes;
         bool afgekapt = false;
         if (!OpenVoorLezen(oud, m_pad) || !LeesBegin(oud, bytes, afgekapt)) {
-            m_fout = QStringLiteral("Het scorebestand %1 kon niet worden gelezen. Daarom zijn de "
-                                    "nieuwe scores niet opgeslagen, zodat de oude niet verloren "
-                                    "gaan.")
-                         .arg(Toon(m_pad));
+            m_fout = OudNietGelezen(m_pad);
             return false;
         }
         oud.close();
@@ -509,11 +528,12 @@ ScoreBestand::Bijwerking ScoreBestand::WerkBijOnderSlot(ScoreTabel &tabel)
 {
     m_fout.clear();
     m_reservekopie.clear();
-    const QString nietOpgeslagen =
-        QStringLiteral("De scores konden niet worden opgeslagen in %1. Misschien is de schijf vol "
-                       "of mag er in die map niet geschreven worden.")
-            .arg(Toon(m_pad));
-    if (SoortVan(m_pad) == Soort::Anders || !QDir().mkpath(QFileInfo(m_pad).absolutePath())) {
+    const QString nietOpgeslagen = NietOpgeslagen(m_pad);
+    if (SoortVan(m_pad) == Soort::Anders) {
+        m_fout = GeenBestand(m_pad);
+        return Bijwerking::Mislukt;
+    }
+    if (!QDir().mkpath(QFileInfo(m_pad).absolutePath())) {
         m_fout = nietOpgeslagen;
         return Bijwerking::Mislukt;
     }
@@ -539,10 +559,7 @@ ScoreBestand::Bijwerking ScoreBestand::WerkBijOnderSlot(ScoreTabel &tabel)
     RuimOp(doel);
     ScoreTabel vers;
     if (LeesBestand(vers).Onleesbaar) {
-        m_fout = QStringLiteral("Het scorebestand %1 kon niet worden gelezen. Daarom zijn de "
-                                "nieuwe scores niet opgeslagen, zodat de oude niet verloren "
-                                "gaan.")
-                     .arg(Toon(m_pad));
+        m_fout = OudNietGelezen(m_pad);
         return Bijwerking::Mislukt;
     }
     for (const Inschrijving &e : std::as_const(tabel.NietBewaard))

@@ -756,7 +756,7 @@ void TstScores::geenGewoonBestand()
     QVERIFY(bestand.Lees(t).Onleesbaar);
     QCOMPARE(Namen(t), Namen(OudeTabel()));
     QVERIFY(!bestand.Schrijf(t));
-    QVERIFY(!bestand.Fout().isEmpty());
+    QVERIFY(bestand.Fout().contains(QStringLiteral("geen gewoon bestand")));
     QString naam = QStringLiteral("Kim");
     BewaarScore(t, naam, QStringLiteral("200"), 1);
     QCOMPARE(bestand.WerkBij(t), ScoreBestand::Bijwerking::Mislukt);
