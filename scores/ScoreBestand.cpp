@@ -420,6 +420,18 @@ ScoreBestand::ScoreBestand(const QString &pad) : m_pad(pad) {}
 
 ScoreBestand::Leesresultaat ScoreBestand::Lees(ScoreTabel &tabel)
 {
+    const Leesresultaat resultaat = LeesMetWachtenden(tabel);
+    for (QString &naam : tabel.Namen) {
+        for (const QString &speler : std::as_const(tabel.Spelers)) {
+            if (naam.size() < speler.size() && naam == Ingekort(ZonderStuurtekens(speler)))
+                naam = speler;
+        }
+    }
+    return resultaat;
+}
+
+ScoreBestand::Leesresultaat ScoreBestand::LeesMetWachtenden(ScoreTabel &tabel)
+{
     if (tabel.NietBewaard.isEmpty())
         return LeesBestand(tabel);
     // The entries still waiting go on top of the file as it is now, not on top of ranks the
@@ -431,6 +443,7 @@ ScoreBestand::Leesresultaat ScoreBestand::Lees(ScoreTabel &tabel)
     for (const Inschrijving &e : std::as_const(tabel.NietBewaard))
         ZetIn(vers, e);
     vers.NietBewaard = tabel.NietBewaard;
+    vers.Spelers = tabel.Spelers;
     tabel = vers;
     return resultaat;
 }
@@ -567,6 +580,7 @@ ScoreBestand::Bijwerking ScoreBestand::WerkBijOnderSlot(ScoreTabel &tabel)
     const bool bewaard = Schrijf(vers);
     if (!bewaard)
         vers.NietBewaard = tabel.NietBewaard;
+    vers.Spelers = tabel.Spelers;
     tabel = vers;
     return bewaard ? Bijwerking::Bewaard : Bijwerking::Mislukt;
 }

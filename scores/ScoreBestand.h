@@ -48,7 +48,8 @@ public:
 
     // The file into the table; ranks that no record reaches keep what they held. When the
     // table holds entries that have not reached the file, the table becomes the file's records
-    // with those entries entered again.
+    // with those entries entered again. A name of this run's players that the file holds
+    // shortened is shown whole.
     Leesresultaat Lees(ScoreTabel &tabel);
     // The table into the file, replaced atomically. False when it could not be written;
     // Fout() then says why.
@@ -78,6 +79,7 @@ public:
 
 private:
     Leesresultaat LeesBestand(ScoreTabel &tabel);
+    Leesresultaat LeesMetWachtenden(ScoreTabel &tabel);
     Bijwerking WerkBijOnderSlot(ScoreTabel &tabel);
     bool BewaarReservekopie();
 

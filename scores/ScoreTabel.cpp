@@ -70,6 +70,8 @@ bool BewaarScore(ScoreTabel &tabel, QString &spelerNaam, const QString &scoreTek
     if (!ZetIn(tabel, nieuw))
         return false;
     tabel.NietBewaard.append(nieuw);
+    if (!tabel.Spelers.contains(spelerNaam))
+        tabel.Spelers.append(spelerNaam);
     // Only the ten best waiting entries can still reach a top ten: a file that stays unwritable
     // for a long drill keeps no more than that.
     if (tabel.NietBewaard.size() > ScoreTabel::AantalRangen) {

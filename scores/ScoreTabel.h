@@ -3,6 +3,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // One entry of the top ten.
@@ -24,6 +25,9 @@ struct ScoreTabel {
     // again into the file as it stands when it is next written, so an entry made while another
     // copy of the program was writing, or while the file could not be written, is not lost.
     QList<Inschrijving> NietBewaard;
+    // The names entered in this run. The file keeps a long name shortened; read back, it is
+    // shown whole again for the rest of the run.
+    QStringList Spelers;
 };
 
 // Enters the running score (the caption of lblScore, digits) at level `niveau` under

@@ -877,6 +877,18 @@ void TstScores::langsteNaam()
     QCOMPARE(terug.Namen[0], QStringLiteral("😀").repeated(ScoreBestand::MaxNaamLengte));
     QCOMPARE(terug.Namen[1], QStringLiteral("\"").repeated(ScoreBestand::MaxNaamLengte));
     QCOMPARE(terug.Scores[9], ScoreTabel::GrootsteGetal);
+
+    // The player's own long name is stored shortened and shown whole for the rest of the run.
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    const QString lang = QStringLiteral("Kim") + QString(200, QLatin1Char('x'));
+    ScoreBestand bestand(pad);
+    ScoreTabel t2;
+    QCOMPARE(Antwoord(bestand, t2, lang, 5), ScoreBestand::Bijwerking::Bewaard);
+    QVERIFY(Inhoud(pad).startsWith("\"Kim" + QByteArray(ScoreBestand::MaxNaamLengte - 3, 'x') +
+                                   "\",5,2\r\n"));
+    QCOMPARE(t2.Namen[0], lang);
+    QCOMPARE(ScoreRegel(t2, 1), QStringLiteral("1. ") + lang + QStringLiteral("  5    2"));
 }
 
 void TstScores::tekstPerRegel_data()
