@@ -29,9 +29,21 @@ QString TekstUitBytes(QByteArray bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString tekst = utf8.decode(bytes);
-    if (utf8.hasError())
-        return Windows1252(bytes);
+    // CR and LF never occur inside a UTF-8 sequence, so the lines can be told apart first.
+    QString tekst;
+    tekst.reserve(bytes.size());
+    qsizetype begin = 0;
+    while (begin < bytes.size()) {
+        qsizetype eind = begin;
+        while (eind < bytes.size() && bytes[eind] != '\n' && bytes[eind] != '\r')
+            ++eind;
+        const QByteArray regel = bytes.sliced(begin, eind - begin);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString gelezen = utf8.decode(regel);
+        tekst += utf8.hasError() ? Windows1252(regel) : gelezen;
+        begin = eind;
+        while (begin < bytes.size() && (bytes[begin] == '\n' || bytes[begin] == '\r'))
+            tekst += QLatin1Char(bytes[begin++]);
+    }
     return tekst;
 }

@@ -38,15 +38,12 @@ QString GetalInLocale(double waarde, const QLocale &locale)
 
 } // namespace
 
-bool BewaarScore(ScoreTabel &tabel, QString &spelerNaam, const QString &scoreTekst, int niveau)
+bool ZetIn(ScoreTabel &tabel, const Inschrijving &nieuw)
 {
-    if (spelerNaam.isEmpty())
-        spelerNaam = QStringLiteral("vriendje");
-
-    // The file only holds whole numbers, so the score is entered as one.
-    const double score = std::floor(LeesGetal(scoreTekst));
     constexpr int laatste = ScoreTabel::AantalRangen - 1;
-    if (!std::isfinite(score) || !(score > tabel.Scores[laatste]))
+    const double score = nieuw.Score;
+    if (!std::isfinite(score) || !(score > tabel.Scores[laatste]) ||
+        score > ScoreTabel::GrootsteGetal)
         return false;
 
     int plek = 0;
@@ -57,9 +54,34 @@ bool BewaarScore(ScoreTabel &tabel, QString &spelerNaam, const QString &scoreTek
         tabel.Scores[i] = tabel.Scores[i - 1];
         tabel.Niveaus[i] = tabel.Niveaus[i - 1];
     }
-    tabel.Namen[plek] = spelerNaam;
+    tabel.Namen[plek] = nieuw.Naam;
     tabel.Scores[plek] = score;
-    tabel.Niveaus[plek] = niveau;
+    tabel.Niveaus[plek] = nieuw.Niveau;
+    return true;
+}
+
+bool BewaarScore(ScoreTabel &tabel, QString &spelerNaam, const QString &scoreTekst, int niveau)
+{
+    if (spelerNaam.isEmpty())
+        spelerNaam = QStringLiteral("vriendje");
+
+    // The file only holds whole numbers, so the score is entered as one.
+    const Inschrijving nieuw{spelerNaam, std::floor(LeesGetal(scoreTekst)), double(niveau)};
+    if (!ZetIn(tabel, nieuw))
+        return false;
+    tabel.NietBewaard.append(nieuw);
+    if (!tabel.Spelers.contains(spelerNaam))
+        tabel.Spelers.append(spelerNaam);
+    // Only the ten best waiting entries can still reach a top ten: a file that stays unwritable
+    // for a long drill keeps no more than that.
+    if (tabel.NietBewaard.size() > ScoreTabel::AantalRangen) {
+        qsizetype laagste = 0;
+        for (qsizetype i = 1; i < tabel.NietBewaard.size(); ++i) {
+            if (!(tabel.NietBewaard[i].Score > tabel.NietBewaard[laagste].Score))
+                laagste = i;
+        }
+        tabel.NietBewaard.removeAt(laagste);
+    }
     return true;
 }
 

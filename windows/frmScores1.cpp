@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 
 #include "Ontwerp.h"
 #include "ScoreBestand.h"
@@ -61,9 +62,13 @@ frmScores1::frmScores1()
     Ontwerp::ZetTekstKleur(lstScores, Ontwerp::Kleur(Ontwerp::Blauw));
     lstScores->setSelectionMode(QAbstractItemView::NoSelection);
     lstScores->setFocusPolicy(Qt::NoFocus);
-    lstScores->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the lines ignore the mouse: a line wider than the list gets a scroll bar that works.
+    lstScores->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lstScores->setTextElideMode(Qt::ElideNone);
+    lstScores->setWordWrap(false);
+    lstScores->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstScores->setSortingEnabled(false);
     lstScores->setUniformItemSizes(true);
 
@@ -99,8 +104,15 @@ void frmScores1::VulLijst(const ScoreTabel &tabel)
 {
     lstScores->clear();
     lstScores->addItems(ScoreRegels(tabel));
-    // Lines as high as the font, as a list box draws them, so all ten fit in the box.
-    const QSize regelMaat(lstScores->viewport()->width(), lstScores->fontMetrics().height());
+    // Lines as high as the font, as a list box draws them, so all ten fit in the box; as wide as
+    // the widest line, so none is shortened and a wider one can be scrolled to.
+    int breedte = lstScores->viewport()->width();
+    const QFontMetrics maat = lstScores->fontMetrics();
+    // The style draws an item's text this far from either side of the item.
+    const int rand = lstScores->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    for (int i = 0; i < lstScores->count(); ++i)
+        breedte = qMax(breedte, maat.horizontalAdvance(lstScores->item(i)->text()) + 2 * rand);
+    const QSize regelMaat(breedte, maat.height());
     for (int i = 0; i < lstScores->count(); ++i)
         lstScores->item(i)->setSizeHint(regelMaat);
 }

@@ -472,15 +472,18 @@ void frmZwenteren::LeesScores()
 
 void frmZwenteren::BewaarScore()
 {
+    // Entered in memory now; SchrijfScores enters it again into the file as it stands then.
     ::BewaarScore(ScoreTabel, SpelerNaam, lblScore->text(), Staat.Niveau);
 }
 
 void frmZwenteren::SchrijfScores()
 {
+    // Read, enter and write under one lock. While another copy of the program holds it, or
+    // when the file cannot be written, the entry waits in ScoreTabel for the next answer; only
+    // a file that cannot be written is told, once.
     ScoreBestand bestand(ScoreBestand::StandaardPad());
-    if (bestand.Schrijf(ScoreTabel) || m_schrijfFoutGemeld)
+    if (bestand.WerkBij(ScoreTabel) != ScoreBestand::Bijwerking::Mislukt || m_schrijfFoutGemeld)
         return;
-    // Told once; the drill goes on with the table in memory.
     m_schrijfFoutGemeld = true;
     QString tekst = QStringLiteral("Je scores kunnen niet bewaard worden.");
     if (!bestand.Fout().isEmpty())

@@ -1,17 +1,24 @@
 #include "Paden.h"
 #include "ScoreBestand.h"
 #include "ScoreTabel.h"
+#include "Tekst.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace
@@ -87,9 +94,39 @@ QByteArray LegeRecords(int aantal)
     return QByteArray("\"\",0,0\r\n").repeated(aantal);
 }
 
+#ifdef Q_OS_UNIX
+// What lies at a path itself, a link not followed.
+QString SoortOpPad(const QString &pad)
+{
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0)
+        return QStringLiteral("niets");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("pijp");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("map");
+    return S_ISREG(st.st_mode) ? QStringLiteral("bestand") : QStringLiteral("anders");
+}
+#endif
+
+// One answer as the main window gives it: read, enter, update under the lock, read.
+ScoreBestand::Bijwerking Antwoord(ScoreBestand &bestand, ScoreTabel &t, const QString &naam,
+                                  int score)
+{
+    bestand.Lees(t);
+    QString speler = naam;
+    BewaarScore(t, speler, QString::number(score), 2);
+    const ScoreBestand::Bijwerking b = bestand.WerkBij(t);
+    bestand.Lees(t);
+    return b;
+}
+
 } // namespace
 
-class tst_Scores : public QObject
+class TstScores : public QObject
 {
     Q_OBJECT
 
@@ -117,9 +154,24 @@ private slots:
     void gebruikersKopie();
     void mislukteSchrijf_data();
     void mislukteSchrijf();
+    void alleenLezenGeinstalleerd_data();
+    void alleenLezenGeinstalleerd();
+    void geenGewoonBestand_data();
+    void geenGewoonBestand();
+    void linkNaarBestand();
+    void langBestand_data();
+    void langBestand();
+    void langsteNaam();
+    void tekstPerRegel_data();
+    void tekstPerRegel();
+    void slotBezet();
+    void verlatenSlot();
+    void tweeKopieen();
+    void restenOpgeruimd();
+    void padEenKeerGekozen();
 };
 
-void tst_Scores::bewaarScore_data()
+void TstScores::bewaarScore_data()
 {
     QTest::addColumn<QList<double>>("voor");
     QTest::addColumn<QString>("score");
@@ -148,7 +200,7 @@ void tst_Scores::bewaarScore_data()
                                 << NamenLijst("");
 }
 
-void tst_Scores::bewaarScore()
+void TstScores::bewaarScore()
 {
     QFETCH(QList<double>, voor);
     QFETCH(QString, score);
@@ -166,7 +218,7 @@ void tst_Scores::bewaarScore()
         QCOMPARE(t.Niveaus[kim], 3.0);
 }
 
-void tst_Scores::vriendjeEnOpeenvolgendeScores()
+void TstScores::vriendjeEnOpeenvolgendeScores()
 {
     ScoreTabel t;
     QString naam;
@@ -178,7 +230,7 @@ void tst_Scores::vriendjeEnOpeenvolgendeScores()
     QCOMPARE(Scores(t), (QList<double>{8, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-void tst_Scores::scoreRegel_data()
+void TstScores::scoreRegel_data()
 {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<double>("score");
@@ -203,7 +255,7 @@ void tst_Scores::scoreRegel_data()
                                      << "3. Bo" + QString(23, QLatin1Char(' ')) + "  12345    4";
 }
 
-void tst_Scores::scoreRegel()
+void TstScores::scoreRegel()
 {
     QFETCH(QString, naam);
     QFETCH(double, score);
@@ -220,7 +272,7 @@ void tst_Scores::scoreRegel()
     QCOMPARE(ScoreRegels(t, QLocale(locale)).at(rang - 1), verwacht);
 }
 
-void tst_Scores::drieRecords()
+void TstScores::drieRecords()
 {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("scores1.dat"));
@@ -242,7 +294,7 @@ void tst_Scores::drieRecords()
     QVERIFY(!QFile::exists(pad + QStringLiteral(".bak")));
 }
 
-void tst_Scores::record_data()
+void TstScores::record_data()
 {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QByteArray>("record");
@@ -259,7 +311,7 @@ void tst_Scores::record_data()
     QTest::newRow("accenten") << "Zoë" << QByteArray("\"Zo\xC3\xAB\",12,3\r\n") << "Zoë";
 }
 
-void tst_Scores::record()
+void TstScores::record()
 {
     QFETCH(QString, naam);
     QFETCH(QByteArray, record);
@@ -281,7 +333,7 @@ void tst_Scores::record()
     QCOMPARE(gelezen.Niveaus[0], 3.0);
 }
 
-void tst_Scores::willekeurigeNamen()
+void TstScores::willekeurigeNamen()
 {
     const QStringList stukjes{
         "a", "Z", " ",  "\"", ",", "'", "é", "ë",  "ç",    "ñ",   "Ł", "Ω", "λ",
@@ -310,7 +362,7 @@ void tst_Scores::willekeurigeNamen()
     }
 }
 
-void tst_Scores::kapotBestand_data()
+void TstScores::kapotBestand_data()
 {
     QTest::addColumn<QByteArray>("inhoud");
     QTest::addColumn<QStringList>("namen"); // ranks 1..Gelezen
@@ -348,9 +400,19 @@ void tst_Scores::kapotBestand_data()
             tien << QStringLiteral("n%1").arg(i);
     }
     QTest::newRow("twaalf records") << twaalf << tien << 0 << 2 << true;
+    QTest::newRow("score past niet in 32 bits")
+        << QByteArray("\"Anna\",99999999999999999999999,3\r\n") + bob << QStringList{"Bob"} << 1
+        << 0 << true;
+    QTest::newRow("score net te groot")
+        << QByteArray("\"Anna\",2147483648,3\r\n") + bob << QStringList{"Bob"} << 1 << 0 << true;
+    QTest::newRow("niveau te groot")
+        << QByteArray("\"Anna\",4,4294967299\r\n") + bob << QStringList{"Bob"} << 1 << 0 << true;
+    QTest::newRow("grootste getal met voorloopnullen")
+        << QByteArray("\"Anna\",0002147483647,0003\r\n") + bob << QStringList{"Anna", "Bob"} << 0
+        << 0 << false;
 }
 
-void tst_Scores::kapotBestand()
+void TstScores::kapotBestand()
 {
     QFETCH(QByteArray, inhoud);
     QFETCH(QStringList, namen);
@@ -386,7 +448,7 @@ void tst_Scores::kapotBestand()
     QCOMPARE(Namen(terug), verwacht);
 }
 
-void tst_Scores::reservekopieOverschrijftNiets()
+void TstScores::reservekopieOverschrijftNiets()
 {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("scores1.dat"));
@@ -413,26 +475,41 @@ void tst_Scores::reservekopieOverschrijftNiets()
     QVERIFY(!QFile::exists(pad + QStringLiteral(".bak3")));
 }
 
-void tst_Scores::codering_data()
+void TstScores::codering_data()
 {
     QTest::addColumn<QByteArray>("inhoud");
     QTest::addColumn<QStringList>("namen");
     QTest::addColumn<QByteArray>("eersteRecord");
+    QTest::addColumn<QByteArray>("behouden"); // bytes the rewritten file still holds
 
     QTest::newRow("Windows-1252")
         << QByteArray("\"Jos\xE9\",12,3\r\n\"\x80uro \x8A\x9F\x85\",5,1\r\n\"Fran\xE7ois\",4,1\r\n")
-        << QStringList{"José", "€uro ŠŸ…", "François"} << QByteArray("\"Jos\xC3\xA9\",12,3\r\n");
+        << QStringList{"José", "€uro ŠŸ…", "François"} << QByteArray("\"Jos\xC3\xA9\",12,3\r\n")
+        << QByteArray("\"Fran\xC3\xA7ois\",4,1\r\n");
     QTest::newRow("UTF-8") << QByteArray("\"Jos\xC3\xA9\",12,3\r\n\"\xE6\x97\xA5\",5,1\r\n")
-                           << QStringList{"José", "日"} << QByteArray("\"Jos\xC3\xA9\",12,3\r\n");
-    QTest::newRow("UTF-8 met BOM") << QByteArray("\xEF\xBB\xBF\"Jos\xC3\xA9\",12,3\r\n")
-                                   << QStringList{"José"} << QByteArray("\"Jos\xC3\xA9\",12,3\r\n");
+                           << QStringList{"José", "日"} << QByteArray("\"Jos\xC3\xA9\",12,3\r\n")
+                           << QByteArray("\"\xE6\x97\xA5\",5,1\r\n");
+    QTest::newRow("UTF-8 met BOM")
+        << QByteArray("\xEF\xBB\xBF\"Jos\xC3\xA9\",12,3\r\n") << QStringList{"José"}
+        << QByteArray("\"Jos\xC3\xA9\",12,3\r\n") << QByteArray();
+    // One line from an older system leaves the UTF-8 names as they were, byte for byte.
+    QTest::newRow("UTF-8 met een Windows-1252-regel")
+        << QByteArray(
+               "\"Jos\xC3\xA9\",12,3\r\n\"Fran\xE7ois\",5,1\r\n\"\xE6\x97\xA5 \xF0\x9F\x98\x80\",4,"
+               "1\r\n")
+        << QStringList{"José", "François", "日 😀"} << QByteArray("\"Jos\xC3\xA9\",12,3\r\n")
+        << QByteArray("\"Fran\xC3\xA7ois\",5,1\r\n\"\xE6\x97\xA5 \xF0\x9F\x98\x80\",4,1\r\n");
+    QTest::newRow("UTF-8 met een Windows-1252-regel, alleen CR")
+        << QByteArray("\"\x80\",9,3\r\"Zo\xC3\xAB\",5,1\r") << QStringList{"€", "Zoë"}
+        << QByteArray("\"\xE2\x82\xAC\",9,3\r\n") << QByteArray("\"Zo\xC3\xAB\",5,1\r\n");
 }
 
-void tst_Scores::codering()
+void TstScores::codering()
 {
     QFETCH(QByteArray, inhoud);
     QFETCH(QStringList, namen);
     QFETCH(QByteArray, eersteRecord);
+    QFETCH(QByteArray, behouden);
 
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("scores1.dat"));
@@ -444,9 +521,10 @@ void tst_Scores::codering()
     QCOMPARE(Namen(t).mid(0, r.Gelezen), namen);
     QVERIFY(bestand.Schrijf(t));
     QVERIFY(Inhoud(pad).startsWith(eersteRecord));
+    QVERIFY(Inhoud(pad).contains(behouden));
 }
 
-void tst_Scores::ontbrekendOfOnleesbaar()
+void TstScores::ontbrekendOfOnleesbaar()
 {
     QTemporaryDir map;
     Paden::ZetProgrammaMap(map.path());
@@ -476,7 +554,7 @@ void tst_Scores::ontbrekendOfOnleesbaar()
     QVERIFY(QFileInfo::exists(mapAlsBestand + QStringLiteral("/binnen")));
 }
 
-void tst_Scores::beschrijfbaar_data()
+void TstScores::beschrijfbaar_data()
 {
     QTest::addColumn<QString>("soort");
     QTest::addColumn<bool>("beschrijfbaar");
@@ -487,7 +565,7 @@ void tst_Scores::beschrijfbaar_data()
     QTest::newRow("alleen-lezen systeemmap") << "proc" << false;
 }
 
-void tst_Scores::beschrijfbaar()
+void TstScores::beschrijfbaar()
 {
     QFETCH(QString, soort);
     QFETCH(bool, beschrijfbaar);
@@ -516,7 +594,7 @@ void tst_Scores::beschrijfbaar()
         QVERIFY(QDir(m).entryList(QDir::Hidden | QDir::Files).filter("zwenteren").isEmpty());
 }
 
-void tst_Scores::gebruikersKopie()
+void TstScores::gebruikersKopie()
 {
     QTemporaryDir map;
     Paden::ZetProgrammaMap(map.path());
@@ -540,7 +618,7 @@ void tst_Scores::gebruikersKopie()
     QFile::remove(eigen);
 }
 
-void tst_Scores::mislukteSchrijf_data()
+void TstScores::mislukteSchrijf_data()
 {
     QTest::addColumn<QString>("hoe");
     QTest::addColumn<QByteArray>("oud");
@@ -551,7 +629,7 @@ void tst_Scores::mislukteSchrijf_data()
         << "vol" << ScoreBestand::Opmaken(OudeTabel()) + "kapot\r\n";
 }
 
-void tst_Scores::mislukteSchrijf()
+void TstScores::mislukteSchrijf()
 {
     QFETCH(QString, hoe);
     QFETCH(QByteArray, oud);
@@ -596,5 +674,437 @@ void tst_Scores::mislukteSchrijf()
              oud.isEmpty() ? 0 : 1);
 }
 
-QTEST_GUILESS_MAIN(tst_Scores)
+void TstScores::alleenLezenGeinstalleerd_data()
+{
+    QTest::addColumn<bool>("oudeKopie");
+    QTest::newRow("eerste keer") << false;
+    QTest::newRow("alleen-lezen kopie van een eerdere versie") << true;
+}
+
+// An installed file without write permission (read-only for everyone, root included, by its
+// mode bits): the user's copy takes its content and can take a score.
+void TstScores::alleenLezenGeinstalleerd()
+{
+    QFETCH(bool, oudeKopie);
+    QTemporaryDir map;
+    Paden::ZetProgrammaMap(map.path());
+    const QString geinstalleerd = Paden::DataBestand(QStringLiteral("scores1.dat"));
+    const QByteArray inhoud("\"Anna\",12,3\r\n");
+    Zet(geinstalleerd, inhoud);
+    const QFile::Permissions alleenLezen =
+        QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(geinstalleerd, alleenLezen));
+    const QString eigen = ScoreBestand::GebruikersPad();
+    QFile::remove(eigen);
+    if (oudeKopie) {
+        Zet(eigen, inhoud);
+        QVERIFY(QFile::setPermissions(eigen, alleenLezen));
+    }
+
+    QVERIFY(!ScoreBestand::KanSchrijvenIn(Paden::ProgrammaMap() + QStringLiteral("/Data")));
+    QCOMPARE(ScoreBestand::StandaardPad(), eigen);
+    QCOMPARE(Inhoud(eigen), inhoud);
+    const QFile::Permissions rechten = QFile::permissions(eigen);
+    QVERIFY(rechten.testFlag(QFile::ReadOwner));
+    QVERIFY(rechten.testFlag(QFile::WriteOwner));
+
+    ScoreBestand bestand(ScoreBestand::StandaardPad());
+    ScoreTabel t;
+    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Bo"), 20), ScoreBestand::Bijwerking::Bewaard);
+    QVERIFY(Inhoud(eigen).startsWith("\"Bo\",20,2\r\n\"Anna\",12,3\r\n"));
+    QCOMPARE(Inhoud(geinstalleerd), inhoud);
+    QVERIFY(QFile::setPermissions(geinstalleerd, alleenLezen | QFile::WriteOwner));
+    QFile::remove(eigen);
+}
+
+void TstScores::geenGewoonBestand_data()
+{
+    QTest::addColumn<QString>("wat");
+    QTest::newRow("named pipe") << "pijp";
+    QTest::newRow("link naar een named pipe") << "link naar pijp";
+    QTest::newRow("link naar niets") << "link naar niets";
+    QTest::newRow("map") << "map";
+}
+
+// Anything but a regular file at the score path, the backup path or the user's path is never
+// opened in a way that waits, never read and never replaced.
+void TstScores::geenGewoonBestand()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes and links as on Unix");
+#else
+    QFETCH(QString, wat);
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    const QString pijp = map.filePath(QStringLiteral("pijp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    auto leg = [&](const QString &plek) {
+        if (wat == QLatin1String("pijp"))
+            QCOMPARE(::mkfifo(QFile::encodeName(plek).constData(), 0600), 0);
+        else if (wat == QLatin1String("link naar pijp"))
+            QVERIFY(QFile::link(pijp, plek));
+        else if (wat == QLatin1String("link naar niets"))
+            QVERIFY(QFile::link(map.filePath(QStringLiteral("nergens")), plek));
+        else
+            QVERIFY(QDir().mkpath(plek));
+    };
+    leg(pad);
+    const QString soort = SoortOpPad(pad);
+
+    ScoreTabel t = OudeTabel();
+    ScoreBestand bestand(pad);
+    QVERIFY(bestand.Lees(t).Onleesbaar);
+    QCOMPARE(Namen(t), Namen(OudeTabel()));
+    QVERIFY(!bestand.Schrijf(t));
+    QVERIFY(bestand.Fout().contains(QStringLiteral("geen gewoon bestand")));
+    QString naam = QStringLiteral("Kim");
+    BewaarScore(t, naam, QStringLiteral("200"), 1);
+    QCOMPARE(bestand.WerkBij(t), ScoreBestand::Bijwerking::Mislukt);
+    QCOMPARE(t.Namen[0], QStringLiteral("Kim"));
+    QCOMPARE(SoortOpPad(pad), soort);
+    QCOMPARE(SoortOpPad(pijp), QStringLiteral("pijp"));
+    QCOMPARE(SoortOpPad(map.filePath(QStringLiteral("nergens"))), QStringLiteral("niets"));
+
+    // The same at the backup's place: a file that needs a backup gets it under the next name.
+    const QString echt = map.filePath(QStringLiteral("echt.dat"));
+    const QByteArray kapot("\"Anna\",12,3\r\nkapot\r\n");
+    Zet(echt, kapot);
+    leg(echt + QStringLiteral(".bak"));
+    ScoreBestand metKopie(echt);
+    ScoreTabel t2;
+    metKopie.Lees(t2);
+    QVERIFY(metKopie.Schrijf(t2));
+    QCOMPARE(metKopie.Reservekopie(), echt + QStringLiteral(".bak2"));
+    QCOMPARE(Inhoud(echt + QStringLiteral(".bak2")), kapot);
+    QCOMPARE(SoortOpPad(echt + QStringLiteral(".bak")), soort);
+
+    // And at the user's place.
+    Paden::ZetProgrammaMap(map.path());
+    const QString eigen = ScoreBestand::GebruikersPad();
+    QFile::remove(eigen);
+    QVERIFY(QDir().mkpath(QFileInfo(eigen).absolutePath()));
+    Zet(Paden::DataBestand(QStringLiteral("scores1.dat")), "\"Anna\",12,3\r\n");
+    leg(eigen);
+    QCOMPARE(ScoreBestand::KiesPad(false), eigen);
+    QCOMPARE(SoortOpPad(eigen), soort);
+    ScoreTabel t3 = OudeTabel();
+    QVERIFY(ScoreBestand(eigen).Lees(t3).Onleesbaar);
+    QCOMPARE(Namen(t3), Namen(OudeTabel()));
+    if (soort == QLatin1String("map"))
+        QDir().rmdir(eigen);
+    else
+        QFile::remove(eigen);
+#endif
+}
+
+// A link to a regular file is read and written through: the link stays, the file changes.
+void TstScores::linkNaarBestand()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("links as on Unix");
+#else
+    QTemporaryDir map;
+    const QString doel = map.filePath(QStringLiteral("elders/echt.dat"));
+    Zet(doel, "\"Anna\",12,3\r\n");
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    QVERIFY(QFile::link(doel, pad));
+    ScoreBestand bestand(pad);
+    ScoreTabel t;
+    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Bo"), 20), ScoreBestand::Bijwerking::Bewaard);
+    QCOMPARE(SoortOpPad(pad), QStringLiteral("link"));
+    QVERIFY(Inhoud(doel).startsWith("\"Bo\",20,2\r\n\"Anna\",12,3\r\n"));
+#endif
+}
+
+void TstScores::langBestand_data()
+{
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<QStringList>("namen");
+
+    QTest::newRow("Windows-1252, een naam van 600 kB")
+        << QByteArray("\"") + QByteArray(600000, '\xE9') + QByteArray("\",50,2\r\n\"Bob\",5,1\r\n")
+        << QStringList{QString(ScoreBestand::MaxNaamLengte, QChar(0xE9)), "Bob"};
+    QTest::newRow("alleen CR, groter dan 1 MiB")
+        << QByteArray("\"Anna\",12,3\r\"Bob\",5,1\r") + QByteArray("x\r").repeated(600000)
+        << QStringList{"Anna", "Bob"};
+    QTest::newRow("alleen LF, groter dan 1 MiB")
+        << QByteArray("\"Anna\",12,3\n\"Bob\",5,1\n") + QByteArray("x\n").repeated(600000)
+        << QStringList{"Anna", "Bob"};
+}
+
+// Whatever is read from a file too long for the table is written so that it reads back whole;
+// the old file is kept as the backup.
+void TstScores::langBestand()
+{
+    QFETCH(QByteArray, inhoud);
+    QFETCH(QStringList, namen);
+
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    Zet(pad, inhoud);
+    ScoreBestand bestand(pad);
+    ScoreTabel t;
+    QCOMPARE(bestand.Lees(t).Gelezen, namen.size());
+    QCOMPARE(Namen(t).mid(0, namen.size()), namen);
+
+    QVERIFY(bestand.Schrijf(t));
+    QVERIFY(QFileInfo(pad).size() < ScoreBestand::MaxGelezen / 100);
+    QCOMPARE(Inhoud(pad + QStringLiteral(".bak")), inhoud);
+    ScoreTabel terug;
+    const auto r = ScoreBestand(pad).Lees(terug);
+    QCOMPARE(r.Gelezen, 10);
+    QCOMPARE(r.Overgeslagen, 0);
+    QCOMPARE(r.Ingekort, 0);
+    QCOMPARE(Namen(terug), Namen(t));
+}
+
+// The longest name the writer can write (every character 4 bytes, or a quote written twice)
+// reads back whole.
+void TstScores::langsteNaam()
+{
+    ScoreTabel t;
+    for (int i = 0; i < ScoreTabel::AantalRangen; ++i) {
+        t.Namen[i] = (i % 2 ? QStringLiteral("\"") : QStringLiteral("😀")).repeated(5000);
+        t.Scores[i] = ScoreTabel::GrootsteGetal;
+        t.Niveaus[i] = ScoreTabel::GrootsteGetal;
+    }
+    const QByteArray bytes = ScoreBestand::Opmaken(t);
+    QVERIFY(bytes.size() < ScoreBestand::MaxGelezen / 100);
+    ScoreTabel terug;
+    const auto r = ScoreBestand::Ontleden(bytes, terug);
+    QCOMPARE(r.Gelezen, 10);
+    QCOMPARE(r.Overgeslagen, 0);
+    QCOMPARE(terug.Namen[0], QStringLiteral("😀").repeated(ScoreBestand::MaxNaamLengte));
+    QCOMPARE(terug.Namen[1], QStringLiteral("\"").repeated(ScoreBestand::MaxNaamLengte));
+    QCOMPARE(terug.Scores[9], ScoreTabel::GrootsteGetal);
+
+    // The player's own long name is stored shortened and shown whole for the rest of the run.
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    const QString lang = QStringLiteral("Kim") + QString(200, QLatin1Char('x'));
+    ScoreBestand bestand(pad);
+    ScoreTabel t2;
+    QCOMPARE(Antwoord(bestand, t2, lang, 5), ScoreBestand::Bijwerking::Bewaard);
+    QVERIFY(Inhoud(pad).startsWith("\"Kim" + QByteArray(ScoreBestand::MaxNaamLengte - 3, 'x') +
+                                   "\",5,2\r\n"));
+    QCOMPARE(t2.Namen[0], lang);
+    QCOMPARE(ScoreRegel(t2, 1), QStringLiteral("1. ") + lang + QStringLiteral("  5    2"));
+}
+
+void TstScores::tekstPerRegel_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("een Windows-1252-regel tussen UTF-8")
+        << QByteArray("Jos\xC3\xA9\r\nFran\xE7ois\n\xE6\x97\xA5\r")
+        << QStringLiteral("José\r\nFrançois\n日\r");
+    QTest::newRow("BOM, daarna Windows-1252") << QByteArray("\xEF\xBB\xBFna\xC3\xAF"
+                                                            "ef\n\x80")
+                                              << QStringLiteral("naïef\n€");
+    QTest::newRow("lege regels") << QByteArray("\n\r\n\r") << QStringLiteral("\n\r\n\r");
+}
+
+void TstScores::tekstPerRegel()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, tekst);
+    QCOMPARE(TekstUitBytes(bytes), tekst);
+}
+
+// While another copy holds the file, the entry waits in the table and reaches the file with the
+// next answer.
+void TstScores::slotBezet()
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    const QByteArray oud = ScoreBestand::Opmaken(OudeTabel());
+    Zet(pad, oud);
+    ScoreBestand bestand(pad);
+    ScoreTabel t;
+
+    QLockFile ander(pad + QStringLiteral(".lock"));
+    QVERIFY(ander.tryLock(0));
+    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Kim"), 150), ScoreBestand::Bijwerking::Bezet);
+    QCOMPARE(Inhoud(pad), oud);
+    QCOMPARE(t.Namen[0], QStringLiteral("Kim"));
+    QCOMPARE(t.Namen[1], QStringLiteral("oud1"));
+    ander.unlock();
+
+    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Kim"), 160), ScoreBestand::Bijwerking::Bewaard);
+    ScoreTabel terug;
+    ScoreBestand(pad).Lees(terug);
+    QCOMPARE(Namen(terug).mid(0, 3), (QStringList{"Kim", "Kim", "oud1"}));
+    QCOMPARE(Scores(terug).mid(0, 3), (QList<double>{160, 150, 100}));
+    QVERIFY(t.NietBewaard.isEmpty());
+}
+
+// The lock of a copy that was killed is taken over at once.
+void TstScores::verlatenSlot()
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    QProcess houder;
+    houder.start(QStringLiteral(ZW_SCHRIJVER), {QStringLiteral("slot"), pad});
+    QVERIFY(houder.waitForReadyRead(60000));
+    QCOMPARE(houder.readAll(), QByteArray("vast\n"));
+    QVERIFY(QFileInfo::exists(pad + QStringLiteral(".lock")));
+    houder.kill();
+    QVERIFY(houder.waitForFinished(60000));
+
+    ScoreBestand bestand(pad);
+    ScoreTabel t;
+    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Kim"), 5), ScoreBestand::Bijwerking::Bewaard);
+    QVERIFY(Inhoud(pad).startsWith("\"Kim\",5,2\r\n"));
+    QVERIFY(!QFileInfo::exists(pad + QStringLiteral(".lock")));
+}
+
+// Two copies answering back to back. Each write is checked against the rule: there must be one
+// order of all writes, each copy's own writes in their order, in which every write is the table
+// the write before it left with the write's entries entered. A write that started from an older
+// table (and so dropped the other copy's entry) fits no such order.
+void TstScores::tweeKopieen()
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    const QString begin = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const int aantal = 200;
+    QProcess kopieen[2];
+    for (int k = 0; k < 2; ++k)
+        kopieen[k].start(QStringLiteral(ZW_SCHRIJVER),
+                         {QStringLiteral("antwoorden"), pad, QStringLiteral("AB").mid(k, 1),
+                          QString::number(aantal), begin});
+
+    struct Schrijfbeurt {
+        QList<Inschrijving> Nieuw;
+        QStringList Tabel;
+    };
+    auto Record = [](const QString &tekst) {
+        return Inschrijving{tekst.section(QLatin1Char(':'), 0, 0),
+                            tekst.section(QLatin1Char(':'), 1).toDouble(), 1};
+    };
+    auto Regels = [](const ScoreTabel &t) {
+        QStringList regels;
+        for (int i = 0; i < ScoreTabel::AantalRangen; ++i)
+            regels << t.Namen[i] + QLatin1Char(':') + QString::number(t.Scores[i], 'f', 0);
+        return regels;
+    };
+    QList<Schrijfbeurt> beurten[2];
+    QSet<QString> geschreven;
+    for (int k = 0; k < 2; ++k) {
+        QVERIFY(kopieen[k].waitForFinished(240000));
+        QCOMPARE(kopieen[k].exitCode(), 0);
+        const QList<QByteArray> regels = kopieen[k].readAllStandardOutput().split('\n');
+        for (const QByteArray &r : regels) {
+            if (r.isEmpty())
+                continue;
+            const QStringList delen = QString::fromUtf8(r).split(QLatin1Char('|'));
+            QCOMPARE(delen.size(), 2);
+            Schrijfbeurt beurt;
+            for (const QString &e : delen[0].split(QLatin1Char(';'))) {
+                QVERIFY2(!geschreven.contains(e), qPrintable(e));
+                geschreven.insert(e);
+                beurt.Nieuw << Record(e);
+            }
+            beurt.Tabel = delen[1].split(QLatin1Char(';'));
+            beurten[k] << beurt;
+        }
+    }
+    QCOMPARE(geschreven.size(), 2 * aantal);
+
+    ScoreTabel stand;
+    qsizetype volgende[2] = {0, 0};
+    while (volgende[0] < beurten[0].size() || volgende[1] < beurten[1].size()) {
+        bool past[2] = {false, false};
+        bool zonderGevolg[2] = {false, false};
+        ScoreTabel na[2];
+        for (int k = 0; k < 2; ++k) {
+            if (volgende[k] >= beurten[k].size())
+                continue;
+            const Schrijfbeurt &beurt = beurten[k][volgende[k]];
+            na[k] = stand;
+            for (const Inschrijving &e : beurt.Nieuw)
+                ZetIn(na[k], e);
+            past[k] = Regels(na[k]) == beurt.Tabel;
+            zonderGevolg[k] = beurt.Tabel == Regels(stand);
+        }
+        QVERIFY2(past[0] || past[1],
+                 qPrintable(QStringLiteral("an entry was lost: after %1 and %2 writes")
+                                .arg(volgende[0])
+                                .arg(volgende[1])));
+        int k = past[0] ? 0 : 1;
+        if (past[0] && past[1] && !zonderGevolg[0]) {
+            // Both fit here: the one after which the other still fits went first.
+            k = zonderGevolg[1] ? 1 : 0;
+            if (!zonderGevolg[1]) {
+                ScoreTabel daarna = na[0];
+                for (const Inschrijving &e : beurten[1][volgende[1]].Nieuw)
+                    ZetIn(daarna, e);
+                k = Regels(daarna) == beurten[1][volgende[1]].Tabel ? 0 : 1;
+            }
+        }
+        stand = na[k];
+        ++volgende[k];
+    }
+
+    // The file holds what the last write left, the ten highest entries of both.
+    ScoreTabel t;
+    QCOMPARE(ScoreBestand(pad).Lees(t).Gelezen, 10);
+    QCOMPARE(Regels(t), Regels(stand));
+    QList<double> alle;
+    for (const QString &e : std::as_const(geschreven))
+        alle << Record(e).Score;
+    std::sort(alle.begin(), alle.end(), std::greater<double>());
+    QCOMPARE(Scores(t), alle.mid(0, 10));
+}
+
+// A write cut off before its rename leaves a temporary file; the next write removes it and
+// nothing else.
+void TstScores::restenOpgeruimd()
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    Zet(pad, ScoreBestand::Opmaken(OudeTabel()));
+    const QStringList resten{QStringLiteral("scores1.dat.AbCdEf"),
+                             QStringLiteral("scores1.dat.bak.x9Y8z7")};
+    const QStringList blijven{QStringLiteral("scores1.dat.bak"), QStringLiteral("scores1.dat.oud"),
+                              QStringLiteral("scores1.dat.AbCdEfG"),
+                              QStringLiteral("ander.AbCdEf")};
+    for (const QString &n : resten + blijven)
+        Zet(map.filePath(n), "\"x\",1,1\r\n");
+    ScoreBestand bestand(pad);
+    ScoreTabel t;
+    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Kim"), 150), ScoreBestand::Bijwerking::Bewaard);
+    for (const QString &n : resten)
+        QVERIFY2(!QFileInfo::exists(map.filePath(n)), qPrintable(n));
+    for (const QString &n : blijven)
+        QVERIFY2(QFileInfo::exists(map.filePath(n)), qPrintable(n));
+}
+
+// The place of the file is decided once; a write that fails there decides again, and the entry
+// is saved at the new place.
+void TstScores::padEenKeerGekozen()
+{
+    QTemporaryDir map;
+    Paden::ZetProgrammaMap(map.path());
+    const QString data = map.filePath(QStringLiteral("Data"));
+    QVERIFY(QDir().mkpath(data));
+    const QString eigen = ScoreBestand::GebruikersPad();
+    QFile::remove(eigen);
+    const QString pad = ScoreBestand::StandaardPad();
+    QCOMPARE(pad, data + QStringLiteral("/scores1.dat"));
+
+    // Data turns into a file: the decision stands until a write fails.
+    QVERIFY(QDir(data).removeRecursively());
+    Zet(data, "geen map");
+    QCOMPARE(ScoreBestand::StandaardPad(), pad);
+    ScoreBestand bestand(ScoreBestand::StandaardPad());
+    ScoreTabel t;
+    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Kim"), 7), ScoreBestand::Bijwerking::Bewaard);
+    QCOMPARE(bestand.Pad(), eigen);
+    QCOMPARE(ScoreBestand::StandaardPad(), eigen);
+    QVERIFY(Inhoud(eigen).startsWith("\"Kim\",7,2\r\n"));
+    QFile::remove(eigen);
+}
+
+QTEST_GUILESS_MAIN(TstScores)
 #include "tst_scores.moc"
