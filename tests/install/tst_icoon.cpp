@@ -31,9 +31,11 @@ private slots:
         for (int maat : {16, 22, 24, 32, 48, 64, 128, 256})
             maten << QSize(maat, maat);
         QCOMPARE(icoon.availableSizes(), maten);
-        // A window made later carries it as well.
-        QWidget later;
-        QCOMPARE(later.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        {
+            // A window made later carries it as well.
+            QWidget later;
+            QCOMPARE(later.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        }
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZW_ID));
         Programma::Einde();
         QVERIFY(intro.isNull());

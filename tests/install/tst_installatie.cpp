@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -229,6 +230,12 @@ private slots:
         programma.setProcessChannelMode(QProcess::MergedChannels);
         programma.start(Pad(QStringLiteral("bin/zwenteren")), {});
         QVERIFY(programma.waitForStarted());
+        // The program waits for a name that never comes: it is ended here, also when a check
+        // fails.
+        auto beeindig = qScopeGuard([&] {
+            programma.kill();
+            programma.waitForFinished(-1);
+        });
 
         // The main window shows after the start-up window: its photo, the diploma and the two
         // sound effects are read then. The program then waits for the child's name.
@@ -242,7 +249,7 @@ private slots:
                    geopend.contains(QStringLiteral("Geluid/fout.wav"));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(allesGeopend() || programma.state() == QProcess::NotRunning,
-                                  "the installed program did not open its data", 120000);
+                                  "the installed program did not open its data", 60000);
         const bool liepNog = programma.state() == QProcess::Running;
         programma.kill();
         programma.waitForFinished(-1);
