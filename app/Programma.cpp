@@ -1,6 +1,7 @@
 #include "Programma.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,6 +15,14 @@ namespace Programma
 
 frmIntro *Start()
 {
+    // One icon for the whole application, so every window carries it in its title bar.
+    QIcon icoon;
+    for (int maat : {16, 22, 24, 32, 48, 64, 128, 256})
+        icoon.addFile(QStringLiteral(":/icoon/%1x%1/apps/" ZW_ID ".png").arg(maat),
+                      QSize(maat, maat));
+    QApplication::setWindowIcon(icoon);
+    // On Wayland the desktop finds the launcher, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZW_ID));
     AudioApparaat::Open();
     // The start tune loads while the start-up window is on screen.
     Muziek::VoorLaadStartMuziek();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace
 {
@@ -9,6 +10,13 @@ QString &IngesteldeMap()
 {
     static QString map;
     return map;
+}
+
+// A folder is the program's folder when it holds the program's data.
+bool HoudtData(const QString &map)
+{
+    return QFileInfo(map + QStringLiteral("/Data")).isDir() ||
+           QFileInfo(map + QStringLiteral("/Beeld")).isDir();
 }
 } // namespace
 
@@ -19,9 +27,15 @@ QString ProgrammaMap()
 {
     if (!IngesteldeMap().isEmpty())
         return IngesteldeMap();
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
+    if (!QCoreApplication::instance())
+        return QDir::currentPath();
+    // In the build tree the data lies beside the executable; an installed program lives in
+    // <prefix>/bin and its data in <prefix>/share/zwenteren.
+    const QString naast = QCoreApplication::applicationDirPath();
+    if (HoudtData(naast))
+        return naast;
+    const QString gedeeld = QDir::cleanPath(naast + QStringLiteral("/../share/zwenteren"));
+    return HoudtData(gedeeld) ? gedeeld : naast;
 }
 
 void ZetProgrammaMap(const QString &map)

@@ -7,9 +7,10 @@
 namespace Paden
 {
 
-// The program's own folder: the folder of the executable unless set otherwise.
+// The program's own folder, unless set otherwise: the folder of the executable when it holds the
+// data (the build tree), else ../share/zwenteren beside it (an installed program).
 QString ProgrammaMap();
-// For tests and special installs; an empty text returns to the executable's folder.
+// For tests and special installs; an empty text returns to the search above.
 void ZetProgrammaMap(const QString &map);
 
 QString DataBestand(const QString &naam);   // <program>/Data/<naam>

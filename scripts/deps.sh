@@ -9,8 +9,8 @@ pakketten=(
     # run: Qt's platform plugins and Dutch button texts, the General MIDI SoundFont, Arial-compatible fonts,
     # the desktop's way to open a link, a virtual screen where there is no display
     qt6-qpa-plugins qt6-translations-l10n timgm6mb-soundfont fonts-liberation2 xdg-utils xvfb xauth
-    # checks: the house format
-    clang-format
+    # checks: the house format; the validators of the installed launcher and AppStream metadata
+    clang-format desktop-file-utils appstream
 )
 
 ontbreekt=()

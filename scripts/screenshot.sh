@@ -5,7 +5,7 @@
 set -euo pipefail
 bron="$(cd "$(dirname "$0")/.." && pwd)"
 "$bron/scripts/deps.sh"
-cmake -S "$bron" -B "$bron/build" -DCMAKE_BUILD_TYPE=Release -DZW_TESTS=OFF >/dev/null
+cmake -S "$bron" -B "$bron/build" -DCMAKE_BUILD_TYPE=Release -DZW_TESTS=OFF -DZW_BENCH=ON >/dev/null
 cmake --build "$bron/build" --target schermafdruk zwenteren_data -j"$(nproc)"
 mkdir -p "$bron/docs"
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the picture generator and remakes every picture Zwenteren ships:
-#   data/Beeld/ierland1.jpg .. ierland10.jpg, data/Beeld/diploma.gif and windows/beelden/*
-#   (each window picture also as naam@2x, painted at twice the size for high-density screens).
-# Needs qt6-base-dev, cmake, g++, ImageMagick (convert) and fonts-liberation2 + fonts-dejavu-core.
+#   data/Beeld/ierland1.jpg .. ierland10.jpg, data/Beeld/diploma.gif, windows/beelden/*
+#   (each window picture also as naam@2x, painted at twice the size for high-density screens) and
+#   the program's icon in packaging/icons/hicolor/.
+# Needs qt6-base-dev, qt6-svg-dev (the scalable icon), cmake, g++, ImageMagick (convert) and
+# fonts-liberation2 + fonts-dejavu-core.
 # Usage: tools/beelden/maak.sh [build folder]   (default: build-beelden in the repository)
 set -euo pipefail
 
@@ -69,6 +71,18 @@ for naam in goed fout hand; do
 done
 controleer "$vensters/telvix.png" 360x204
 controleer "$vensters/telvix@2x.png" 720x408
+
+# The program's icon, under the name the desktop entry and the AppStream metadata use.
+iconen="$wortel/packaging/icons/hicolor"
+id=example.telvix.Zwenteren
+for maat in 16 22 24 32 48 64 128 256; do
+    mkdir -p "$iconen/${maat}x$maat/apps"
+    convert "$werk/icoon$maat.png" -strip -define png:compression-level=9 \
+        "PNG32:$iconen/${maat}x$maat/apps/$id.png"
+    controleer "$iconen/${maat}x$maat/apps/$id.png" "${maat}x$maat"
+done
+mkdir -p "$iconen/scalable/apps"
+cp "$werk/icoon.svg" "$iconen/scalable/apps/$id.svg"
 
 du -cb "$beeld"/ierland*.jpg "$beeld/diploma.gif" | tail -n 1 | awk '{print "data/Beeld: " $1 " bytes"}'
 du -cb "$vensters"/* | tail -n 1 | awk '{print "windows/beelden: " $1 " bytes"}'

@@ -2,6 +2,7 @@
 // command line; maak.sh turns them into the formats the program reads.
 
 #include "Figuren.h"
+#include "Icoon.h"
 #include "Landschappen.h"
 
 #include <QDir>
@@ -68,5 +69,11 @@ int main(int argc, char *argv[])
     bewaarBeide(QStringLiteral("fout"), Figuren::Fout);
     bewaarBeide(QStringLiteral("telvix"), Figuren::Telvix);
     bewaarBeide(QStringLiteral("hand"), Figuren::Hand);
+    // The program's icon in the sizes of the desktop's icon theme, and scalable.
+    if (nodig(QStringLiteral("icoon"))) {
+        for (int maat : {16, 22, 24, 32, 48, 64, 128, 256})
+            goed &= Bewaar(Icoon::Beeld(maat), map, QStringLiteral("icoon%1").arg(maat));
+        goed &= Icoon::BewaarSvg(map.filePath(QStringLiteral("icoon.svg")));
+    }
     return goed ? 0 : 1;
 }
