@@ -14,11 +14,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace
 {
@@ -122,10 +117,6 @@ public:
 
     void Lus()
     {
-#ifdef __linux__
-        // Loading is background work: on a busy machine the window and the sound come first.
-        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
-#endif
         std::unique_lock<std::mutex> lk(slot);
         for (;;) {
             werk.wait(lk, [this] { return stoppen || !laden.empty() || !vrijgeven.empty(); });

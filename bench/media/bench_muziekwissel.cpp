@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,8 +46,10 @@ template <typename F> void WachtTot(F klaar, int ms)
 {
     QElapsedTimer klok;
     klok.start();
-    while (!klaar() && klok.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!klaar() && klok.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1); // a window waits for events; it does not spin
+    }
 }
 
 void Wacht(int ms)
@@ -77,11 +80,25 @@ int MeetWissel(const QString &soundFont)
     });
 
     qint64 langsteAanroep = 0;
+    // Every call is followed by an empty one timed the same way: on a busy machine the
+    // scheduler alone can hold a thread for tens of milliseconds, and that is not the music.
+    qint64 langsteLeeg = 0;
+    std::vector<qint64> aanroepen;
     auto meet = [&](auto aanroep) {
         QElapsedTimer klok;
         klok.start();
         aanroep();
-        langsteAanroep = std::max(langsteAanroep, klok.nsecsElapsed() / 1000);
+        const qint64 duur = klok.nsecsElapsed() / 1000;
+        langsteAanroep = std::max(langsteAanroep, duur);
+        aanroepen.push_back(duur);
+        klok.restart();
+        langsteLeeg = std::max(langsteLeeg, klok.nsecsElapsed() / 1000);
+    };
+    // Reading the state is a music call too; the window reads it at every toggle.
+    auto speelt = [&](MuziekSpeler &speler) {
+        bool ja = false;
+        meet([&] { ja = speler.Toestand() == MuziekSpeler::Speelt; });
+        return ja;
     };
 
     Muziek::VoorLaadStartMuziek();
@@ -96,7 +113,7 @@ int MeetWissel(const QString &soundFont)
         Muziek::MuziekAanUit();
     });
     MuziekSpeler &speler = venster->MediaPlayer1;
-    WachtTot([&] { return speler.Toestand() == MuziekSpeler::Speelt; }, 10000);
+    WachtTot([&] { return speelt(speler); }, 10000);
     // The same ticks while the music only plays: what the machine itself adds.
     Wacht(300);
     grootsteGat = 0;
@@ -112,7 +129,7 @@ int MeetWissel(const QString &soundFont)
             Muziek::KiesOptie(QString::fromLatin1(Tags[i]));
             Muziek::KeuzeOK();
         });
-        WachtTot([&] { return speler.Toestand() == MuziekSpeler::Speelt; }, 10000);
+        WachtTot([&] { return speelt(speler); }, 10000);
         totGehoord.push_back(klok.elapsed());
         meet([] { Muziek::MuziekAanUit(); });
         meet([] { Muziek::MuziekAanUit(); });
@@ -123,7 +140,7 @@ int MeetWissel(const QString &soundFont)
             Muziek::KiesOptie(QString::fromLatin1(Tags[(i + 2) % 7]));
             Muziek::KeuzeOK();
         });
-    WachtTot([&] { return speler.Toestand() == MuziekSpeler::Speelt; }, 10000);
+    WachtTot([&] { return speelt(speler); }, 10000);
     Wacht(300);
     tik.stop();
 
@@ -136,7 +153,11 @@ int MeetWissel(const QString &soundFont)
 
     std::sort(totGehoord.begin(), totGehoord.end());
     std::printf("  SoundFont in use:                        %s\n", qPrintable(inGebruik));
-    std::printf("  longest music call on the window thread: %.2f ms\n", langsteAanroep / 1000.0);
+    std::sort(aanroepen.begin(), aanroepen.end());
+    std::printf("  longest music call on the window thread: %.2f ms (99th percentile %.2f ms of "
+                "%zu calls; an empty call timed alike: %.2f ms)\n",
+                langsteAanroep / 1000.0, aanroepen[aanroepen.size() * 99 / 100] / 1000.0,
+                aanroepen.size(), langsteLeeg / 1000.0);
     std::printf("  longest gap between 10 ms ticks:         %lld ms during the changes, %lld ms "
                 "in 4 s of music alone\n",
                 grootsteGat, gatInRust);
