@@ -41,6 +41,18 @@ bool OpenMixer()
     return true;
 }
 
+// A plain file that starts as a SoundFont does; FluidSynth would give silence for anything else.
+bool IsSoundFont(const QString &pad)
+{
+    if (!QFileInfo(pad).isFile())
+        return false;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kop = bestand.read(12);
+    return kop.startsWith("RIFF") && kop.mid(8) == "sfbk";
+}
+
 // The SoundFont is chosen here, not left to whatever the environment happens to offer. The
 // large FluidR3 that many desktops install as their default takes a second to read and over
 // 140 MB of memory; the small one the program depends on is tried first.
@@ -49,7 +61,7 @@ void ZetSoundFont(bool melden)
     gekozenSoundFont.clear();
     const QStringList lijst = AudioApparaat::SoundFontLijst();
     for (const QString &pad : lijst) {
-        if (QFileInfo(pad).isFile()) {
+        if (IsSoundFont(pad)) {
             gekozenSoundFont = pad;
             break;
         }
@@ -58,10 +70,11 @@ void ZetSoundFont(bool melden)
     Mix_SetSoundFonts(gekozenSoundFont.isEmpty() ? nullptr
                                                  : QFile::encodeName(gekozenSoundFont).constData());
     if (gekozenSoundFont.isEmpty() && melden)
-        std::fprintf(stderr,
-                     "Zwenteren: geen SoundFont gevonden (%s); het programma gaat verder zonder "
-                     "muziek.\n",
-                     qPrintable(lijst.join(QStringLiteral(", "))));
+        std::fprintf(
+            stderr,
+            "Zwenteren: geen bruikbare SoundFont gevonden (%s); het programma gaat verder zonder "
+            "muziek.\n",
+            qPrintable(lijst.join(QStringLiteral(", "))));
 }
 
 void LaatSdlLos()

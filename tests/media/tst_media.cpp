@@ -466,6 +466,27 @@ private slots:
         QCOMPARE(Mix_PlayingMusic(), 0);
     }
 
+    // A tune that is no tune: it ends as soon as it starts, nothing is heard, nothing hangs,
+    // and the program goes on. (The start tune here is silent as well.)
+    void kapotDeuntje()
+    {
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("ballet.mid")),
+                               "MThd? nee, dit is tekst en geen muziek."));
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
+                               Midi({60}, 1000, 0, 0)));
+        QVERIFY(OpenSchijf(false));
+        frmMuziek venster;
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        Muziek::KiesOptie(QStringLiteral("2"));
+        Muziek::KeuzeOK();
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+        Muziek::MuziekAanUit();
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+        WachtOpUitvoer(200);
+        AudioApparaat::Sluit();
+        QVERIFY(GrootsteUitslag(Uitvoer()) <= 2);
+    }
+
     // A driver that does not exist: the silent device, one line on standard error, and the
     // sounds and the music work on it.
     void geenApparaat()
@@ -555,7 +576,10 @@ private slots:
         QTest::newRow("alleen de standaard") << QStringList{"default-GM.sf2"} << 1;
         QTest::newRow("kleine is een map")
             << QStringList{"default-GM.sf2", "map:TimGM6mb.sf2"} << 1;
+        QTest::newRow("kleine is kapot")
+            << QStringList{"default-GM.sf2", "kapot:TimGM6mb.sf2"} << 1;
         QTest::newRow("geen") << QStringList{} << -1;
+        QTest::newRow("enige is kapot") << QStringList{"kapot:default-GM.sf2"} << -1;
     }
 
     void soundFontKeuze()
@@ -571,6 +595,8 @@ private slots:
                 QVERIFY(SchrijfBestand(lijst[i], SoundFont(perioden[i])));
             else if (aanwezig.contains(QStringLiteral("map:") + naam))
                 QVERIFY(QDir().mkpath(lijst[i]));
+            else if (aanwezig.contains(QStringLiteral("kapot:") + naam))
+                QVERIFY(SchrijfBestand(lijst[i], "RIFF\x10\0\0\0WAVEfmt dit is geen SoundFont"));
         }
         AudioApparaat::ZetSoundFontLijst(lijst);
         QVERIFY(
@@ -589,7 +615,7 @@ private slots:
                 regels.append(regel);
         if (verwacht < 0) {
             QCOMPARE(regels.size(), 1);
-            QVERIFY2(regels[0].startsWith("Zwenteren: geen SoundFont gevonden") &&
+            QVERIFY2(regels[0].startsWith("Zwenteren: geen bruikbare SoundFont gevonden") &&
                          regels[0].endsWith("het programma gaat verder zonder muziek."),
                      log.constData());
             // The program goes on: every music call works, and nothing is heard.
