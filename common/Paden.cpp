@@ -58,4 +58,16 @@ QString GeluidBestand(const QString &naam)
     return ProgrammaMap() + QStringLiteral("/Geluid/") + naam;
 }
 
+QString MuziekBestand(const QString &naam)
+{
+    const QString hier = QDir::currentPath() + QStringLiteral("/Geluid/") + naam;
+    if (QFileInfo(hier).isFile())
+        return hier;
+    // Started from another folder: the program's own tunes still play.
+    const QString eigen = GeluidBestand(naam);
+    if (QFileInfo(eigen).isFile())
+        return eigen;
+    return hier;
+}
+
 } // namespace Paden

@@ -16,5 +16,8 @@ void ZetProgrammaMap(const QString &map);
 QString DataBestand(const QString &naam);   // <program>/Data/<naam>
 QString BeeldBestand(const QString &naam);  // <program>/Beeld/<naam>
 QString GeluidBestand(const QString &naam); // <program>/Geluid/<naam>
+// A tune: <working folder>/Geluid/<naam>, or the program's own Geluid folder when it is not
+// there; the first when neither holds it.
+QString MuziekBestand(const QString &naam);
 
 } // namespace Paden

@@ -2,6 +2,7 @@
 #include "MediaIntern.h"
 #include "frmMuziek.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <SDL.h>
@@ -14,6 +15,13 @@ namespace
 using AudioApparaat::BlokGrootte;
 using AudioApparaat::Frequentie;
 
+QStringList &AndereSoundFonts()
+{
+    static QStringList lijst;
+    return lijst;
+}
+
+QString gekozenSoundFont;
 bool isOpen = false;
 bool isStil = false;
 bool stilGemeld = false;
@@ -33,16 +41,40 @@ bool OpenMixer()
     return true;
 }
 
-// The SoundFont is chosen here, not left to whatever the environment happens to offer.
-void ZetSoundFont()
+// A plain file that starts as a SoundFont does; FluidSynth would give silence for anything else.
+bool IsSoundFont(const QString &pad)
 {
-    for (const char *pad :
-         {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
-        if (QFileInfo(QString::fromUtf8(pad)).isFile()) {
-            Mix_SetSoundFonts(pad);
-            return;
+    if (!QFileInfo(pad).isFile())
+        return false;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kop = bestand.read(12);
+    return kop.startsWith("RIFF") && kop.mid(8) == "sfbk";
+}
+
+// The SoundFont is chosen here, not left to whatever the environment happens to offer. The
+// large FluidR3 that many desktops install as their default takes a second to read and over
+// 140 MB of memory; the small one the program depends on is tried first.
+void ZetSoundFont(bool melden)
+{
+    gekozenSoundFont.clear();
+    const QStringList lijst = AudioApparaat::SoundFontLijst();
+    for (const QString &pad : lijst) {
+        if (IsSoundFont(pad)) {
+            gekozenSoundFont = pad;
+            break;
         }
     }
+    // Without one of ours, nothing: SDL_mixer would guess a SoundFont of its own.
+    Mix_SetSoundFonts(gekozenSoundFont.isEmpty() ? nullptr
+                                                 : QFile::encodeName(gekozenSoundFont).constData());
+    if (gekozenSoundFont.isEmpty() && melden)
+        std::fprintf(
+            stderr,
+            "Zwenteren: geen bruikbare SoundFont gevonden (%s); het programma gaat verder zonder "
+            "muziek.\n",
+            qPrintable(lijst.join(QStringLiteral(", "))));
 }
 
 void LaatSdlLos()
@@ -57,6 +89,24 @@ void LaatSdlLos()
 
 namespace AudioApparaat
 {
+
+QStringList SoundFontLijst()
+{
+    if (!AndereSoundFonts().isEmpty())
+        return AndereSoundFonts();
+    return {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")};
+}
+
+void ZetSoundFontLijst(const QStringList &lijst)
+{
+    AndereSoundFonts() = lijst;
+}
+
+QString SoundFont()
+{
+    return gekozenSoundFont;
+}
 
 bool Open()
 {
@@ -82,7 +132,10 @@ bool Open()
         }
     }
     Mix_Init(MIX_INIT_MID);
-    ZetSoundFont();
+    // On the silent device the line above has said enough.
+    ZetSoundFont(!isStil);
+    Mix_VolumeMusic(MuziekVolume);
+    Mix_Volume(-1, EffectVolume);
     isOpen = true;
     ++openingen;
     return true;
@@ -100,6 +153,7 @@ void Sluit()
     LaatSdlLos();
     isOpen = false;
     isStil = false;
+    gekozenSoundFont.clear();
 }
 
 bool IsOpen()

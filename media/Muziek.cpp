@@ -2,8 +2,6 @@
 #include "Paden.h"
 #include "frmMuziek.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 namespace
@@ -24,21 +22,9 @@ const char *const Deuntjes[] = {"wilucome.mid", "ballet.mid",      "highreel.mid
 namespace Muziek
 {
 
-QString MuziekPad(const QString &bestand)
-{
-    const QString hier = QDir::currentPath() + QStringLiteral("/Geluid/") + bestand;
-    if (QFileInfo(hier).isFile())
-        return hier;
-    // Started from another folder: the program's own tunes still play.
-    const QString eigen = Paden::GeluidBestand(bestand);
-    if (QFileInfo(eigen).isFile())
-        return eigen;
-    return hier;
-}
-
 void VoorLaadStartMuziek()
 {
-    MuziekSpeler::VoorLaden(MuziekPad(QStringLiteral("cooleys.mid")));
+    MuziekSpeler::VoorLaden(Paden::MuziekBestand(QStringLiteral("cooleys.mid")));
 }
 
 void StartMuziek()
@@ -46,7 +32,7 @@ void StartMuziek()
     MuziekSpeler *speler = Speler();
     if (!speler)
         return;
-    speler->ZetBestand(MuziekPad(QStringLiteral("cooleys.mid")));
+    speler->ZetBestand(Paden::MuziekBestand(QStringLiteral("cooleys.mid")));
     speler->Speel();
 }
 
@@ -75,7 +61,7 @@ void SpeelGekozenMuziek()
     if (getal) {
         for (int i = 1; i <= 8; ++i) {
             if (nummer == i) {
-                speler->ZetBestand(MuziekPad(QString::fromLatin1(Deuntjes[i - 1])));
+                speler->ZetBestand(Paden::MuziekBestand(QString::fromLatin1(Deuntjes[i - 1])));
                 break;
             }
         }

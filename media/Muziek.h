@@ -14,10 +14,6 @@ void SpeelGekozenMuziek(); // stop, load the tune numbered in txtMuziek, 20 play
 // Starts loading the start tune in the background, so that StartMuziek need not wait for it.
 void VoorLaadStartMuziek();
 
-// The path of a tune: <working directory>/Geluid/<bestand>, or the program's own Geluid folder
-// when it is not there.
-QString MuziekPad(const QString &bestand);
-
 // The music-choice panel of the main window: an option's tag into txtMuziek; "O.K." plays it.
 void KiesOptie(const QString &tag);
 void KeuzeOK();

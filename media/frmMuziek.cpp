@@ -9,8 +9,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
-#include <future>
-#include <optional>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace
@@ -21,22 +23,16 @@ constexpr int Gepauzeerd = 1;
 constexpr int StandaardAantalKeer = 20;
 constexpr qint64 GrootsteDeuntje = 16 * 1024 * 1024;
 
-std::vector<MuziekSpeler *> &Spelers()
+// A plain file of a tune's size only: a pipe would hang the program.
+bool IsDeuntje(const QString &pad)
 {
-    static std::vector<MuziekSpeler *> spelers;
-    return spelers;
+    const QFileInfo info(pad);
+    return info.isFile() && info.size() <= GrootsteDeuntje;
 }
-
-// The mixer plays one tune at a time; this is the player it belongs to.
-const MuziekSpeler *spelendeSpeler = nullptr;
-
-frmMuziek *deInstantie = nullptr;
 
 Mix_Music *LaadDeuntje(const QString &pad)
 {
-    // A plain file of a tune's size only: a pipe would hang the program.
-    const QFileInfo info(pad);
-    if (!info.isFile() || info.size() > GrootsteDeuntje)
+    if (!IsDeuntje(pad))
         return nullptr;
     // Read through Qt so that any path works; the mixer copies what it needs.
     QFile bestand(pad);
@@ -49,91 +45,247 @@ Mix_Music *LaadDeuntje(const QString &pad)
     return rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
 }
 
-// A tune being loaded in the background: FluidSynth reads the whole SoundFont for every tune,
-// which is too slow to do while the child waits for the first window.
-struct Voorlading {
-    QString pad;
-    std::future<Mix_Music *> muziek;
-};
-
-std::optional<Voorlading> &Voorgeladen()
-{
-    static std::optional<Voorlading> voorlading;
-    return voorlading;
-}
+frmMuziek *deInstantie = nullptr;
 
 } // namespace
 
-struct MuziekSpeler::Intern {
-    Mix_Music *muziek = nullptr;
-    QString pad;
-    int aantalKeer = StandaardAantalKeer;
-    bool gepauzeerd = false;
+// The thread that loads and frees tunes, and the state it shares with the window's thread.
+// Every mixer call on the music happens under its lock except loading and freeing, which touch
+// only a tune that no player holds. Loads go before frees: a tune still held keeps the
+// SoundFont's samples in FluidSynth's cache, so the next one loads without reading it again.
+class Laadrij
+{
+public:
+    struct Opdracht {
+        QString pad;
+        quint64 nummer;
+    };
 
-    void Laad()
+    std::mutex slot;
+    std::condition_variable werk;
+    std::thread draad;
+    bool stoppen = false;
+    std::deque<Opdracht> laden;
+    std::vector<Mix_Music *> vrijgeven;
+    quint64 volgnummer = 0;
+    std::vector<MuziekSpeler *> spelers;
+    // The mixer plays one tune at a time; this is the player it belongs to.
+    const MuziekSpeler *spelende = nullptr;
+    // The start tune, loaded while the start-up window shows.
+    Opdracht voor{QString(), 0};
+    Mix_Music *voorgeladen = nullptr;
+    bool voorKlaar = false;
+
+    static Laadrij &Een()
     {
-        if (pad.isEmpty() || !AudioApparaat::IsOpen())
-            return;
-        if (std::optional<Voorlading> &voor = Voorgeladen(); voor && voor->pad == pad) {
-            muziek = voor->muziek.get();
-            voor.reset();
-            return;
-        }
-        muziek = LaadDeuntje(pad);
+        static Laadrij rij;
+        return rij;
     }
 
-    void LaatLos()
+    ~Laadrij() { Stop(); }
+
+    // Under the lock.
+    quint64 Vraag(const QString &pad)
     {
-        if (muziek)
-            Mix_FreeMusic(muziek); // halts it first when it is the one playing
-        muziek = nullptr;
+        const quint64 nummer = ++volgnummer;
+        laden.push_back({pad, nummer});
+        Wek();
+        return nummer;
+    }
+
+    void Vergeet(quint64 nummer)
+    {
+        laden.erase(std::remove_if(laden.begin(), laden.end(),
+                                   [nummer](const Opdracht &o) { return o.nummer == nummer; }),
+                    laden.end());
+    }
+
+    void GeefVrij(Mix_Music *muziek)
+    {
+        if (!muziek)
+            return;
+        vrijgeven.push_back(muziek);
+        Wek();
+    }
+
+    void Wek()
+    {
+        if (!draad.joinable())
+            draad = std::thread(&Laadrij::Lus, this);
+        werk.notify_one();
+    }
+
+    void Lus()
+    {
+        std::unique_lock<std::mutex> lk(slot);
+        for (;;) {
+            werk.wait(lk, [this] { return stoppen || !laden.empty() || !vrijgeven.empty(); });
+            if (!laden.empty()) {
+                const Opdracht opdracht = laden.front();
+                laden.pop_front();
+                lk.unlock();
+                Mix_Music *muziek = LaadDeuntje(opdracht.pad);
+                lk.lock();
+                Aflever(opdracht.nummer, muziek);
+            } else if (!vrijgeven.empty()) {
+                std::vector<Mix_Music *> weg;
+                weg.swap(vrijgeven);
+                lk.unlock();
+                for (Mix_Music *muziek : weg)
+                    Mix_FreeMusic(muziek);
+                lk.lock();
+            } else if (stoppen) {
+                return;
+            }
+        }
+    }
+
+    // Under the lock: the tune goes to the player still waiting for it, else it is freed.
+    void Aflever(quint64 nummer, Mix_Music *muziek);
+
+    // Waits for the thread: loads not begun are dropped, every tune handed in is freed.
+    void Stop()
+    {
+        std::unique_lock<std::mutex> lk(slot);
+        laden.clear();
+        if (!draad.joinable())
+            return;
+        stoppen = true;
+        werk.notify_one();
+        lk.unlock();
+        draad.join();
+        lk.lock();
+        stoppen = false;
     }
 };
 
+struct MuziekSpeler::Intern {
+    Mix_Music *muziek = nullptr; // loaded; at its beginning until it is first played
+    QString pad;
+    int aantalKeer = StandaardAantalKeer;
+    bool gepauzeerd = false;
+    quint64 wachtOp = 0; // the load this player waits for; 0 for none
+    bool speelNaLaden = false;
+};
+
+void Laadrij::Aflever(quint64 nummer, Mix_Music *muziek)
+{
+    for (MuziekSpeler *speler : spelers) {
+        if (speler->d->wachtOp != nummer)
+            continue;
+        speler->d->wachtOp = 0;
+        speler->d->muziek = muziek;
+        if (speler->d->speelNaLaden) {
+            speler->d->speelNaLaden = false;
+            speler->StartNu();
+        }
+        return;
+    }
+    if (nummer == voor.nummer) {
+        voorgeladen = muziek;
+        voorKlaar = true;
+        return;
+    }
+    GeefVrij(muziek); // a choice made since, or a player gone
+}
+
 MuziekSpeler::MuziekSpeler() : d(new Intern)
 {
-    Spelers().push_back(this);
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
+    rij.spelers.push_back(this);
 }
 
 MuziekSpeler::~MuziekSpeler()
 {
-    Stop();
-    d->LaatLos();
-    auto &spelers = Spelers();
-    spelers.erase(std::remove(spelers.begin(), spelers.end(), this), spelers.end());
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
+    StopNu();
+    rij.spelers.erase(std::remove(rij.spelers.begin(), rij.spelers.end(), this), rij.spelers.end());
+    rij.Vergeet(d->wachtOp); // one still loading is freed when it comes
+    rij.GeefVrij(d->muziek);
+}
+
+// Under the lock: asks the loading thread for the tune of pad.
+void MuziekSpeler::LaadNu()
+{
+    Laadrij &rij = Laadrij::Een();
+    if (d->pad.isEmpty() || !AudioApparaat::IsOpen() || AudioApparaat::SoundFont().isEmpty() ||
+        !IsDeuntje(d->pad))
+        return;
+    if (rij.voor.nummer != 0 && rij.voor.pad == d->pad) {
+        if (rij.voorKlaar)
+            d->muziek = rij.voorgeladen;
+        else
+            d->wachtOp = rij.voor.nummer;
+        rij.voor = {QString(), 0};
+        rij.voorgeladen = nullptr;
+        rij.voorKlaar = false;
+        return;
+    }
+    // When choices come faster than loads, the last one wins.
+    rij.Vergeet(d->wachtOp);
+    d->wachtOp = rij.Vraag(d->pad);
 }
 
 void MuziekSpeler::ZetBestand(const QString &pad)
 {
-    Stop();
-    if (d->muziek && pad == d->pad)
-        return; // loaded already; the next play starts from the beginning all the same
-    d->LaatLos();
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
+    StopNu();
+    d->speelNaLaden = false;
+    // Also the same file loads anew: the mixer cannot take a FluidSynth tune back to its
+    // beginning, and the next play must start there.
+    rij.GeefVrij(d->muziek);
+    d->muziek = nullptr;
     d->pad = pad;
-    d->Laad();
+    LaadNu();
 }
 
 void MuziekSpeler::ZetAantalKeer(int keer)
 {
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
     d->aantalKeer = keer;
 }
 
 int MuziekSpeler::Toestand() const
 {
-    if (!d->muziek || spelendeSpeler != this || !AudioApparaat::IsOpen() || !Mix_PlayingMusic())
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
+    return ToestandNu();
+}
+
+int MuziekSpeler::ToestandNu() const
+{
+    if (d->wachtOp != 0)
+        return Laadt;
+    if (!d->muziek || Laadrij::Een().spelende != this || !AudioApparaat::IsOpen() ||
+        !Mix_PlayingMusic())
         return Gestopt;
     return d->gepauzeerd ? Gepauzeerd : Speelt;
 }
 
 void MuziekSpeler::Speel()
 {
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
     if (!AudioApparaat::IsOpen())
         return;
-    if (!d->muziek)
-        d->Laad(); // the file was set before the device was open
+    if (!d->muziek && d->wachtOp == 0)
+        LaadNu(); // the file was set before the device was open
+    if (d->wachtOp != 0) {
+        d->speelNaLaden = true;
+        return;
+    }
+    StartNu();
+}
+
+void MuziekSpeler::StartNu()
+{
     if (!d->muziek)
         return;
-    const int toestand = Toestand();
+    const int toestand = ToestandNu();
     if (toestand == Speelt)
         return;
     Mix_ResumeMusic();
@@ -141,24 +293,35 @@ void MuziekSpeler::Speel()
     if (toestand == Gepauzeerd)
         return;
     if (Mix_PlayMusic(d->muziek, d->aantalKeer) == 0)
-        spelendeSpeler = this;
+        Laadrij::Een().spelende = this;
 }
 
 void MuziekSpeler::Stop()
 {
-    if (spelendeSpeler != this)
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
+    d->speelNaLaden = false;
+    StopNu();
+}
+
+void MuziekSpeler::StopNu()
+{
+    Laadrij &rij = Laadrij::Een();
+    if (rij.spelende != this)
         return;
     if (AudioApparaat::IsOpen()) {
         Mix_HaltMusic();
         Mix_ResumeMusic(); // a halted tune is no longer paused
     }
     d->gepauzeerd = false;
-    spelendeSpeler = nullptr;
+    rij.spelende = nullptr;
 }
 
 void MuziekSpeler::Pauzeer()
 {
-    if (Toestand() != Speelt)
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
+    if (ToestandNu() != Speelt)
         return;
     Mix_PauseMusic();
     d->gepauzeerd = true;
@@ -166,27 +329,39 @@ void MuziekSpeler::Pauzeer()
 
 QString MuziekSpeler::Bestand() const
 {
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
     return d->pad;
 }
 
 void MuziekSpeler::LaatAllesLos()
 {
-    for (MuziekSpeler *speler : Spelers()) {
-        speler->Stop();
-        speler->d->LaatLos();
+    Laadrij &rij = Laadrij::Een();
+    {
+        const std::lock_guard<std::mutex> lk(rij.slot);
+        for (MuziekSpeler *speler : rij.spelers) {
+            speler->StopNu();
+            speler->d->speelNaLaden = false;
+            speler->d->wachtOp = 0;
+            rij.GeefVrij(speler->d->muziek);
+            speler->d->muziek = nullptr;
+        }
+        rij.GeefVrij(rij.voorgeladen);
+        rij.voor = {QString(), 0};
+        rij.voorgeladen = nullptr;
+        rij.voorKlaar = false;
     }
-    if (std::optional<Voorlading> &voor = Voorgeladen()) {
-        if (Mix_Music *muziek = voor->muziek.get())
-            Mix_FreeMusic(muziek);
-        voor.reset();
-    }
+    rij.Stop();
 }
 
 void MuziekSpeler::VoorLaden(const QString &pad)
 {
-    if (!AudioApparaat::IsOpen() || Voorgeladen())
+    Laadrij &rij = Laadrij::Een();
+    const std::lock_guard<std::mutex> lk(rij.slot);
+    if (!AudioApparaat::IsOpen() || AudioApparaat::SoundFont().isEmpty() || rij.voor.nummer != 0 ||
+        !IsDeuntje(pad))
         return;
-    Voorgeladen() = Voorlading{pad, std::async(std::launch::async, LaadDeuntje, pad)};
+    rij.voor = {pad, rij.Vraag(pad)};
 }
 
 frmMuziek::frmMuziek(QObject *parent) : QObject(parent)

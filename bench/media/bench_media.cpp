@@ -85,18 +85,21 @@ int main(int argc, char *argv[])
     if (!AudioApparaat::Open())
         return 1;
     {
-        // Every load builds a synthesiser and reads the SoundFont again.
+        // Every load builds a synthesiser; it runs on the loading thread, and the window's
+        // thread only asks for it.
         std::vector<qint64> laadtijden;
         for (int i = 0; i < 5; ++i) {
             MuziekSpeler nieuw;
             QElapsedTimer klok;
             klok.start();
             nieuw.ZetBestand(tune);
+            while (nieuw.Toestand() == MuziekSpeler::Laadt && klok.elapsed() < 30000)
+                SDL_Delay(1);
             laadtijden.push_back(klok.elapsed());
         }
         std::sort(laadtijden.begin(), laadtijden.end());
-        std::printf("loading the tune: fastest %lld ms, median %lld ms\n", laadtijden.front(),
-                    laadtijden[laadtijden.size() / 2]);
+        std::printf("loading the tune (loading thread): fastest %lld ms, median %lld ms\n",
+                    laadtijden.front(), laadtijden[laadtijden.size() / 2]);
 
         MuziekSpeler speler;
         speler.ZetBestand(tune);

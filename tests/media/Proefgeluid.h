@@ -98,19 +98,143 @@ inline QByteArray Midi(const QVector<int> &noten, int noot, int rust, int sterkt
     return b;
 }
 
+inline QByteArray Stuk(const char *id, const QByteArray &inhoud)
+{
+    QByteArray b(id, 4);
+    Schrijf32(b, quint32(inhoud.size()));
+    b.append(inhoud);
+    if (inhoud.size() % 2)
+        b.append('\0');
+    return b;
+}
+
+inline QByteArray Lijst(const char *soort, const QByteArray &inhoud)
+{
+    return Stuk("LIST", QByteArray(soort, 4) + inhoud);
+}
+
+inline QByteArray Naam(const char *naam, int lengte)
+{
+    QByteArray b(naam);
+    b.resize(lengte, '\0');
+    return b;
+}
+
+// A SoundFont of one instrument for every program: a looped sine of `periode` samples at
+// 44.1 kHz, heard at that pitch on key 69 (441 Hz for 100 samples), at `sterkte` of full scale.
+inline QByteArray SoundFont(int periode, double sterkte = 0.5)
+{
+    constexpr int Perioden = 40;
+    const int lengte = periode * Perioden;
+    QByteArray smpl;
+    for (int i = 0; i < lengte; ++i)
+        Schrijf16(smpl,
+                  quint16(qint16(std::lround(sterkte * 32767 * std::sin(2 * M_PI * i / periode)))));
+    smpl.append(QByteArray(46 * 2, '\0')); // the zeros a SoundFont puts after every sample
+
+    QByteArray info = Stuk("ifil", QByteArray("\x02\x00\x01\x00", 4));
+    info += Stuk("isng", Naam("EMU8000", 8));
+    info += Stuk("INAM", Naam("Proef", 6));
+
+    auto gen = [](QByteArray &b, quint16 soort, quint16 waarde) {
+        Schrijf16(b, soort);
+        Schrijf16(b, waarde);
+    };
+    // Program 0 of the melodic bank and of the drum bank (128), which FluidSynth asks for on
+    // channel 10; both play the one instrument.
+    QByteArray phdr, pbag, pgen;
+    const quint16 banken[] = {0, 128};
+    for (int i = 0; i < 2; ++i) {
+        phdr += Naam("Sinus", 20);
+        Schrijf16(phdr, 0);          // program
+        Schrijf16(phdr, banken[i]);  // bank
+        Schrijf16(phdr, quint16(i)); // its zone
+        phdr.append(QByteArray(12, '\0'));
+        gen(pbag, quint16(i), 0);
+        gen(pgen, 41, 0); // instrument 0
+    }
+    phdr += Naam("EOP", 20);
+    phdr.append(QByteArray(4, '\0'));
+    Schrijf16(phdr, 2);
+    phdr.append(QByteArray(12, '\0'));
+    gen(pbag, 2, 0);
+    gen(pgen, 0, 0);
+    QByteArray ibag;
+    gen(ibag, 0, 0);
+    gen(ibag, 2, 0);
+    QByteArray inst = Naam("Sinus", 20);
+    Schrijf16(inst, 0);
+    inst += Naam("EOI", 20);
+    Schrijf16(inst, 1);
+    QByteArray igen;
+    gen(igen, 54, 1); // loop for as long as the key is held
+    gen(igen, 53, 0); // sample 0
+    gen(igen, 0, 0);
+    QByteArray shdr = Naam("Sinus", 20);
+    Schrijf32(shdr, 0);
+    Schrijf32(shdr, quint32(lengte));
+    Schrijf32(shdr, quint32(periode * 2));
+    Schrijf32(shdr, quint32(lengte - periode * 2));
+    Schrijf32(shdr, 44100);
+    shdr.append(char(69)).append('\0');
+    Schrijf16(shdr, 0);
+    Schrijf16(shdr, 1); // mono
+    shdr += Naam("EOS", 46);
+
+    QByteArray pdta = Stuk("phdr", phdr) + Stuk("pbag", pbag) + Stuk("pmod", QByteArray(10, '\0')) +
+                      Stuk("pgen", pgen) + Stuk("inst", inst) + Stuk("ibag", ibag) +
+                      Stuk("imod", QByteArray(10, '\0')) + Stuk("igen", igen) + Stuk("shdr", shdr);
+    QByteArray inhoud("sfbk");
+    inhoud += Lijst("INFO", info) + Lijst("sdta", Stuk("smpl", smpl)) + Lijst("pdta", pdta);
+    return Stuk("RIFF", inhoud);
+}
+
+// A tune of chords: each entry of `akkoorden` sounds its keys together for `noot` ms.
+inline QByteArray Akkoorden(const QVector<QVector<int>> &akkoorden, int noot, int sterkte = 100)
+{
+    QByteArray spoor;
+    Lengte(spoor, 0);
+    spoor.append("\xFF\x51\x03\x07\xA1\x20", 6); // 1 ms a tick, as in Midi()
+    Lengte(spoor, 0);
+    spoor.append(char(0xC0)).append(char(0));
+    for (const QVector<int> &akkoord : akkoorden) {
+        for (int n : akkoord) {
+            Lengte(spoor, 0);
+            spoor.append(char(0x90)).append(char(n)).append(char(sterkte));
+        }
+        for (int i = 0; i < akkoord.size(); ++i) {
+            Lengte(spoor, i == 0 ? quint32(noot) : 0);
+            spoor.append(char(0x80)).append(char(akkoord[i])).append(char(64));
+        }
+    }
+    Lengte(spoor, 0);
+    spoor.append("\xFF\x2F\x00", 3);
+    QByteArray b("MThd");
+    b.append("\x00\x00\x00\x06\x00\x00\x00\x01\x01\xF4", 10);
+    b.append("MTrk");
+    char d[4];
+    qToBigEndian(quint32(spoor.size()), d);
+    b.append(d, 4);
+    b.append(spoor);
+    return b;
+}
+
 inline bool SchrijfBestand(const QString &pad, const QByteArray &bytes)
 {
     QFile f(pad);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// What the disk driver wrote: signed 16-bit stereo frames, folded to one channel.
-inline QVector<int> LeesUitvoer(const QString &pad)
+// What the disk driver wrote: signed 16-bit stereo frames, folded to one channel; the last
+// `frames` only when that is given.
+inline QVector<int> LeesUitvoer(const QString &pad, qint64 laatste = -1)
 {
     QFile f(pad);
     QVector<int> uit;
     if (!f.open(QIODevice::ReadOnly))
         return uit;
+    if (laatste >= 0)
+        f.seek(std::max<qint64>(0, (f.size() / 4 - laatste) * 4));
     const QByteArray b = f.readAll();
     const int frames = int(b.size() / 4);
     uit.resize(frames);
@@ -120,6 +244,19 @@ inline QVector<int> LeesUitvoer(const QString &pad)
         uit[i] = (int(l) + int(r)) / 2;
     }
     return uit;
+}
+
+// The largest sample the disk driver wrote, in either channel.
+inline int GrootsteUitslag(const QString &pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray b = f.readAll();
+    int grootste = 0;
+    for (qsizetype i = 0; i + 1 < b.size(); i += 2)
+        grootste = std::max(grootste, std::abs(int(qFromLittleEndian<qint16>(b.constData() + i))));
+    return grootste;
 }
 
 // Root mean square of each window of `venster` frames.

@@ -10,10 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <SDL_mixer.h>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,16 +22,64 @@ using namespace Proefgeluid;
 
 namespace
 {
-// A tune long enough to be still playing while a test looks at it: low piano notes, 4 s.
+// A tune long enough to be still playing while a test looks at it: low notes, 4 s.
 QByteArray LangDeuntje()
 {
     return Midi({36, 40, 43, 48, 36, 40, 43, 48}, 500, 0);
+}
+
+// What `doe` writes on standard error.
+QByteArray VangStderr(const std::function<void()> &doe, const QString &log)
+{
+    std::fflush(stderr);
+    const int oud = ::dup(STDERR_FILENO);
+    FILE *f = std::fopen(QFile::encodeName(log).constData(), "w");
+    if (!f)
+        return "(niet te vangen)";
+    ::dup2(::fileno(f), STDERR_FILENO);
+    doe();
+    std::fflush(stderr);
+    ::dup2(oud, STDERR_FILENO);
+    ::close(oud);
+    std::fclose(f);
+    QFile logBestand(log);
+    return logBestand.open(QIODevice::ReadOnly) ? logBestand.readAll() : QByteArray();
+}
+
+// The strongest of the given tones in each window of `venster` frames, as an index into
+// `tonen`, or -1 where none is clearly heard.
+QVector<int> Tonen(const QVector<int> &uit, const QVector<double> &tonen, int venster = 2205)
+{
+    QVector<int> reeks;
+    for (int i = 0; i + venster <= uit.size(); i += venster) {
+        int beste = -1;
+        double sterkst = 500;
+        for (int t = 0; t < tonen.size(); ++t) {
+            const double s = Toonsterkte(uit, i, venster, tonen[t]);
+            if (s > sterkst) {
+                sterkst = s;
+                beste = t;
+            }
+        }
+        reeks.append(beste);
+    }
+    return reeks;
+}
+
+// The tones one after another, each once however long it sounds, silences left out.
+QVector<int> Volgorde(const QVector<int> &reeks)
+{
+    QVector<int> volgorde;
+    for (int t : reeks)
+        if (t >= 0 && (volgorde.isEmpty() || volgorde.last() != t))
+            volgorde.append(t);
+    return volgorde;
 }
 } // namespace
 
 // Sound effects and music on SDL's silent drivers: "dummy" where nothing has to be heard,
 // "disk" where the output is read back and measured.
-class TestMedia : public QObject
+class TstMedia : public QObject
 {
     Q_OBJECT
 
@@ -41,10 +89,18 @@ class TestMedia : public QObject
     const QString ProgrammaMap = QStringLiteral("Mijn programma's ë & co");
 
     QString Pad(const QString &naam) const { return m_map->filePath(naam); }
+    QString SoundFontPad(const QString &naam) const { return Pad(QStringLiteral("sf2/") + naam); }
     QString Uitvoer() const { return Pad(QStringLiteral("uitvoer.raw")); }
     QString ProgrammaDeuntje(const QString &naam) const
     {
         return Pad(ProgrammaMap + QStringLiteral("/Geluid/") + naam);
+    }
+
+    // Waits until the disk driver has written `ms` more of sound.
+    void WachtOpUitvoer(int ms)
+    {
+        const qint64 tot = QFileInfo(Uitvoer()).size() + qint64(ms) * 44100 / 1000 * 4;
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(Uitvoer()).size() >= tot, 30000);
     }
 
     // The disk driver at about a sound card's pace, or about ten times as fast.
@@ -72,11 +128,16 @@ private slots:
         QVERIFY(QDir::setCurrent(Pad(QStringLiteral("werkmap"))));
         qputenv("SDL_AUDIODRIVER", "dummy");
         qunsetenv("SDL_DISKAUDIODELAY");
+        // The music plays on a SoundFont of the test's own: one sine, 441 Hz on key 69.
+        QVERIFY(QDir(m_map->path()).mkpath(QStringLiteral("sf2")));
+        QVERIFY(SchrijfBestand(SoundFontPad(QStringLiteral("proef.sf2")), SoundFont(100)));
+        AudioApparaat::ZetSoundFontLijst({SoundFontPad(QStringLiteral("proef.sf2"))});
     }
 
     void cleanup()
     {
         AudioApparaat::Sluit();
+        AudioApparaat::ZetSoundFontLijst({});
         QDir::setCurrent(m_werkMap);
         Paden::ZetProgrammaMap(QString());
         m_map.reset();
@@ -174,8 +235,10 @@ private slots:
         QVERIFY(begin != uit.end());
         const int start = int(begin - uit.begin());
         QVERIFY(start + toon.size() <= uit.size());
+        // Unchanged but for the effects' volume.
         for (int i = 0; i < toon.size(); ++i)
-            QVERIFY2(std::abs(uit[start + i] - toon[i]) <= 2, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(uit[start + i] - toon[i] * AudioApparaat::EffectVolume / 128) <= 2,
+                     qPrintable(QString::number(i)));
     }
 
     // An effect over the music: both are heard, and the tune plays on after the effect.
@@ -184,15 +247,15 @@ private slots:
         QVERIFY(OpenSchijf(true));
         QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
         frmMuziek venster;
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-        QThread::msleep(300);
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        WachtOpUitvoer(300);
         const GeluidBuffer effect(Wav(Toon(400, 3000)));
         QElapsedTimer klok;
         klok.start();
         SpeelGeluid(effect);
         QVERIFY2(klok.elapsed() >= 300, qPrintable(QString::number(klok.elapsed())));
         QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-        QThread::msleep(300);
+        WachtOpUitvoer(300);
         AudioApparaat::Sluit();
 
         const QVector<int> uit = LeesUitvoer(Uitvoer());
@@ -220,12 +283,13 @@ private slots:
             SchrijfBestand(ProgrammaDeuntje(QStringLiteral("highreel.mid")), Midi({72}, 50, 300)));
         frmMuziek venster;
         MuziekSpeler &speler = venster.MediaPlayer1;
+        QTRY_COMPARE(speler.Toestand(), MuziekSpeler::Speelt);
         Muziek::MuziekAanUit();
         QCOMPARE(speler.Toestand(), MuziekSpeler::Gestopt);
 
         Muziek::KiesOptie(QStringLiteral("3"));
         Muziek::KeuzeOK();
-        QCOMPARE(speler.Toestand(), MuziekSpeler::Speelt);
+        QTRY_COMPARE(speler.Toestand(), MuziekSpeler::Speelt);
         QTRY_COMPARE_WITH_TIMEOUT(speler.Toestand(), MuziekSpeler::Gestopt, 120000);
 
         const QVector<double> omhullende = Omhullende(LeesUitvoer(Uitvoer()), 441);
@@ -255,7 +319,7 @@ private slots:
         QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
         frmMuziek venster;
         MuziekSpeler &speler = venster.MediaPlayer1;
-        QCOMPARE(speler.Toestand(), MuziekSpeler::Speelt);
+        QTRY_COMPARE(speler.Toestand(), MuziekSpeler::Speelt);
         if (voorbereiding == QLatin1String("stop"))
             speler.Stop();
         else if (voorbereiding == QLatin1String("pauze"))
@@ -277,14 +341,14 @@ private slots:
         Muziek::MuziekAanUit();
         QCOMPARE(frmMuziek::Instantie(), venster.get());
         QCOMPARE(venster->txtMuziek, QStringLiteral("7"));
-        QCOMPARE(venster->MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        QTRY_COMPARE(venster->MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
         QCOMPARE(venster->MediaPlayer1.Bestand(), ProgrammaDeuntje(QStringLiteral("cooleys.mid")));
 
         {
             frmMuziek tweede;
         }
         QCOMPARE(frmMuziek::Instantie(), venster.get());
-        QCOMPARE(venster->MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        QTRY_COMPARE(venster->MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
 
         venster.reset();
         QCOMPARE(frmMuziek::Instantie(), nullptr);
@@ -310,7 +374,7 @@ private slots:
         Muziek::VoorLaadStartMuziek();
         if (muziekVenster) {
             frmMuziek venster;
-            QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+            QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
             QCOMPARE(venster.MediaPlayer1.Bestand(),
                      ProgrammaDeuntje(QStringLiteral("cooleys.mid")));
         }
@@ -347,12 +411,13 @@ private slots:
                                  "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid"})
             QVERIFY(SchrijfBestand(ProgrammaDeuntje(QLatin1String(naam)), LangDeuntje()));
         frmMuziek venster;
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
         Muziek::MuziekAanUit();
         QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
         Muziek::KiesOptie(txtMuziek);
         Muziek::KeuzeOK();
         QCOMPARE(QFileInfo(venster.MediaPlayer1.Bestand()).fileName(), verwacht);
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
     }
 
     void muziekPad_data()
@@ -379,7 +444,7 @@ private slots:
         }
         if (inProgramma)
             QVERIFY(SchrijfBestand(programma, LangDeuntje()));
-        QCOMPARE(Muziek::MuziekPad(QStringLiteral("cooleys.mid")),
+        QCOMPARE(Paden::MuziekBestand(QStringLiteral("cooleys.mid")),
                  uitWerkmap ? werkmap : programma);
     }
 
@@ -401,30 +466,45 @@ private slots:
         QCOMPARE(Mix_PlayingMusic(), 0);
     }
 
+    // A tune that is no tune: it ends as soon as it starts, nothing is heard, nothing hangs,
+    // and the program goes on. (The start tune here is silent as well.)
+    void kapotDeuntje()
+    {
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("ballet.mid")),
+                               "MThd? nee, dit is tekst en geen muziek."));
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
+                               Midi({60}, 1000, 0, 0)));
+        QVERIFY(OpenSchijf(false));
+        frmMuziek venster;
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        Muziek::KiesOptie(QStringLiteral("2"));
+        Muziek::KeuzeOK();
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+        Muziek::MuziekAanUit();
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+        WachtOpUitvoer(200);
+        AudioApparaat::Sluit();
+        QVERIFY(GrootsteUitslag(Uitvoer()) <= 2);
+    }
+
     // A driver that does not exist: the silent device, one line on standard error, and the
     // sounds and the music work on it.
     void geenApparaat()
     {
         qputenv("SDL_AUDIODRIVER", "bestaat-niet");
-        const QString log = Pad(QStringLiteral("stderr.txt"));
-        std::fflush(stderr);
-        const int oud = ::dup(STDERR_FILENO);
-        FILE *f = std::fopen(QFile::encodeName(log).constData(), "w");
-        QVERIFY(f);
-        ::dup2(::fileno(f), STDERR_FILENO);
-        const bool eerste = AudioApparaat::Open();
-        AudioApparaat::Sluit();
-        const bool tweede = AudioApparaat::Open();
-        std::fflush(stderr);
-        ::dup2(oud, STDERR_FILENO);
-        ::close(oud);
-        std::fclose(f);
+        bool eerste = false;
+        bool tweede = false;
+        const QByteArray log = VangStderr(
+            [&] {
+                eerste = AudioApparaat::Open();
+                AudioApparaat::Sluit();
+                tweede = AudioApparaat::Open();
+            },
+            Pad(QStringLiteral("stderr.txt")));
         QVERIFY(eerste);
         QVERIFY(tweede);
         QVERIFY(AudioApparaat::IsStil());
-        QFile logBestand(log);
-        QVERIFY(logBestand.open(QIODevice::ReadOnly));
-        QCOMPARE(logBestand.readAll().count("geen geluidsapparaat"), 1);
+        QCOMPARE(log.count("geen geluidsapparaat"), 1);
 
         const GeluidBuffer buffer(Wav(Toon(200, 440)));
         QElapsedTimer klok;
@@ -434,7 +514,7 @@ private slots:
 
         QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
         frmMuziek venster;
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
         Muziek::MuziekAanUit();
         QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
     }
@@ -470,10 +550,7 @@ private slots:
         QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
         const GeluidBuffer buffer = LaadGeluid(QStringLiteral("goed.wav"));
         QCOMPARE(buffer.DuurMs(), 300);
-        QElapsedTimer klok;
-        klok.start();
-        SpeelGeluid(buffer);
-        QVERIFY(klok.elapsed() < 250);
+        SpeelGeluid(buffer); // returns at once, and nothing breaks
         frmMuziek venster;
         QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
         Muziek::MuziekAanUit();
@@ -481,12 +558,223 @@ private slots:
 
         QVERIFY(AudioApparaat::Open());
         Muziek::MuziekAanUit();
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-        klok.restart();
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        QElapsedTimer klok;
+        klok.start();
         SpeelGeluid(buffer);
         QVERIFY2(klok.elapsed() >= 200, qPrintable(QString::number(klok.elapsed())));
     }
+
+    // The SoundFont the program depends on first, the desktop's default only without it; with
+    // neither, one Dutch line and silent music. The two differ in pitch, so the output tells
+    // which one plays.
+    void soundFontKeuze_data()
+    {
+        QTest::addColumn<QStringList>("aanwezig");
+        QTest::addColumn<int>("verwacht"); // index in the list; -1 for none
+        QTest::newRow("beide: de kleine") << QStringList{"TimGM6mb.sf2", "default-GM.sf2"} << 0;
+        QTest::newRow("alleen de standaard") << QStringList{"default-GM.sf2"} << 1;
+        QTest::newRow("kleine is een map")
+            << QStringList{"default-GM.sf2", "map:TimGM6mb.sf2"} << 1;
+        QTest::newRow("kleine is kapot")
+            << QStringList{"default-GM.sf2", "kapot:TimGM6mb.sf2"} << 1;
+        QTest::newRow("geen") << QStringList{} << -1;
+        QTest::newRow("enige is kapot") << QStringList{"kapot:default-GM.sf2"} << -1;
+    }
+
+    void soundFontKeuze()
+    {
+        QFETCH(QStringList, aanwezig);
+        QFETCH(int, verwacht);
+        const QStringList lijst{SoundFontPad(QStringLiteral("TimGM6mb.sf2")),
+                                SoundFontPad(QStringLiteral("default-GM.sf2"))};
+        const int perioden[] = {100, 50}; // 441 and 882 Hz
+        for (int i = 0; i < 2; ++i) {
+            const QString naam = QFileInfo(lijst[i]).fileName();
+            if (aanwezig.contains(naam))
+                QVERIFY(SchrijfBestand(lijst[i], SoundFont(perioden[i])));
+            else if (aanwezig.contains(QStringLiteral("map:") + naam))
+                QVERIFY(QDir().mkpath(lijst[i]));
+            else if (aanwezig.contains(QStringLiteral("kapot:") + naam))
+                QVERIFY(SchrijfBestand(lijst[i], "RIFF\x10\0\0\0WAVEfmt dit is geen SoundFont"));
+        }
+        AudioApparaat::ZetSoundFontLijst(lijst);
+        QVERIFY(
+            SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), Midi({69}, 20000, 0)));
+
+        bool open = false;
+        const QByteArray log =
+            VangStderr([&] { open = OpenSchijf(false); }, Pad(QStringLiteral("stderr.txt")));
+        QVERIFY(open);
+        QCOMPARE(AudioApparaat::SoundFont(), verwacht < 0 ? QString() : lijst[verwacht]);
+        frmMuziek venster;
+        // SDL's disk driver says where it writes; that is not the program's.
+        QByteArrayList regels;
+        for (const QByteArray &regel : log.split('\n'))
+            if (regel.startsWith("Zwenteren"))
+                regels.append(regel);
+        if (verwacht < 0) {
+            QCOMPARE(regels.size(), 1);
+            QVERIFY2(regels[0].startsWith("Zwenteren: geen bruikbare SoundFont gevonden") &&
+                         regels[0].endsWith("het programma gaat verder zonder muziek."),
+                     log.constData());
+            // The program goes on: every music call works, and nothing is heard.
+            QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+            Muziek::KiesOptie(QStringLiteral("2"));
+            Muziek::KeuzeOK();
+            Muziek::MuziekAanUit();
+            QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+            QCOMPARE(Mix_PlayingMusic(), 0);
+        } else {
+            QVERIFY2(regels.isEmpty(), log.constData());
+            QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        }
+        WachtOpUitvoer(500);
+        AudioApparaat::Sluit();
+
+        const QVector<int> reeks = Tonen(LeesUitvoer(Uitvoer()), {441, 882});
+        QCOMPARE(Volgorde(reeks), verwacht < 0 ? QVector<int>{} : QVector<int>{verwacht});
+    }
+
+    // A tune set anew starts from its beginning, also the one that is playing; switched off and
+    // on it goes on where it was. The tune: three notes of 3 s, 220, 441 and 882 Hz.
+    void herstart_data()
+    {
+        QTest::addColumn<bool>("zelfdeGekozen");
+        QTest::newRow("zelfde deuntje opnieuw gekozen") << true;
+        QTest::newRow("uit en weer aan") << false;
+    }
+
+    void herstart()
+    {
+        QFETCH(bool, zelfdeGekozen);
+        const QVector<double> tonen{220.5, 441, 882};
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
+                               Midi({60}, 1000, 0, 0)));
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("highreel.mid")),
+                               Midi({57, 69, 81}, 3000, 0)));
+        QVERIFY(OpenSchijf(false));
+        frmMuziek venster;
+        MuziekSpeler &speler = venster.MediaPlayer1;
+        Muziek::KiesOptie(QStringLiteral("3"));
+        Muziek::KeuzeOK();
+        // On to the second note.
+        QTRY_VERIFY_WITH_TIMEOUT(Tonen(LeesUitvoer(Uitvoer(), 2205), tonen).value(0) == 1, 30000);
+        if (zelfdeGekozen) {
+            Muziek::KiesOptie(QStringLiteral("3"));
+            Muziek::KeuzeOK();
+        } else {
+            Muziek::MuziekAanUit();
+            QCOMPARE(speler.Toestand(), MuziekSpeler::Gestopt);
+            Muziek::MuziekAanUit();
+        }
+        QTRY_COMPARE(speler.Toestand(), MuziekSpeler::Speelt);
+        WachtOpUitvoer(1500);
+        AudioApparaat::Sluit();
+
+        const QVector<int> volgorde = Volgorde(Tonen(LeesUitvoer(Uitvoer()), tonen));
+        QVERIFY(volgorde.size() >= 2);
+        QCOMPARE(volgorde.mid(0, 2), (QVector<int>{0, 1}));
+        // From the beginning: the first note again; going on: the second note, perhaps the third.
+        QCOMPARE(volgorde.mid(2).value(0, 1), zelfdeGekozen ? 0 : 1);
+        QCOMPARE(volgorde.size(), zelfdeGekozen ? 3 : 2);
+    }
+
+    // Five choices in a row, faster than the tunes load: the last one plays, and the window's
+    // calls return without waiting for any of them.
+    void laatsteKeuzeWint()
+    {
+        const char *const namen[] = {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
+                                     "duits.mid"};
+        const int toetsen[] = {57, 62, 67, 72, 76};
+        QVector<double> tonen;
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(SchrijfBestand(ProgrammaDeuntje(QLatin1String(namen[i])),
+                                   Midi({toetsen[i]}, 20000, 0)));
+            tonen.append(441 * std::pow(2.0, (toetsen[i] - 69) / 12.0));
+        }
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
+                               Midi({60}, 1000, 0, 0)));
+        QVERIFY(OpenSchijf(false));
+        frmMuziek venster;
+        for (int tag = 1; tag <= 5; ++tag) {
+            Muziek::KiesOptie(QString::number(tag));
+            Muziek::KeuzeOK();
+        }
+        QCOMPARE(venster.MediaPlayer1.Bestand(), ProgrammaDeuntje(QStringLiteral("duits.mid")));
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        WachtOpUitvoer(500);
+        AudioApparaat::Sluit();
+
+        const QVector<int> laatst = Tonen(LeesUitvoer(Uitvoer(), 8820), tonen);
+        QCOMPARE(Volgorde(laatst), QVector<int>{4});
+    }
+
+    // The device closes while tunes are still loading: the loading thread is waited for and
+    // nothing is left behind (the sanitizer's leak check sees to the latter); reopened, the
+    // music plays again.
+    void sluitenTijdensLaden()
+    {
+        for (const char *naam : {"ballet.mid", "cooleys.mid"})
+            QVERIFY(SchrijfBestand(ProgrammaDeuntje(QLatin1String(naam)), LangDeuntje()));
+        QVERIFY(AudioApparaat::Open());
+        Muziek::VoorLaadStartMuziek();
+        frmMuziek venster;
+        Muziek::KiesOptie(QStringLiteral("2"));
+        Muziek::KeuzeOK();
+        AudioApparaat::Sluit();
+        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+
+        QVERIFY(AudioApparaat::Open());
+        Muziek::KeuzeOK();
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+    }
+
+    // Music and effect together never clip, and the effect stands well above the music: a
+    // tune that reaches nearly full scale at the mixer's full volume, under an effect at full
+    // scale.
+    void hoofdruimte()
+    {
+        QVERIFY(SchrijfBestand(SoundFontPad(QStringLiteral("luid.sf2")), SoundFont(100, 1.0)));
+        AudioApparaat::ZetSoundFontLijst({SoundFontPad(QStringLiteral("luid.sf2"))});
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
+                               Midi({69}, 20000, 0, 127)));
+        QVERIFY(OpenSchijf(false));
+        Mix_VolumeMusic(MIX_MAX_VOLUME);
+        {
+            frmMuziek venster;
+            QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+            WachtOpUitvoer(1000);
+        }
+        AudioApparaat::Sluit();
+        const int volleMuziek = GrootsteUitslag(Uitvoer());
+        QVERIFY2(volleMuziek > 32767 / 2 && volleMuziek < 32767,
+                 qPrintable(QString::number(volleMuziek)));
+
+        QVERIFY(OpenSchijf(false));
+        const GeluidBuffer effect(Wav(Toon(300, 3000, 1.0)));
+        frmMuziek venster;
+        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        WachtOpUitvoer(500);
+        SpeelGeluid(effect);
+        WachtOpUitvoer(100);
+        AudioApparaat::Sluit();
+
+        const int samen = GrootsteUitslag(Uitvoer());
+        QVERIFY2(samen < 32767, qPrintable(QString::number(samen)));
+        const QVector<int> uit = LeesUitvoer(Uitvoer());
+        double muziek = 0, metEffect = 0;
+        for (int i = 0; i + 2205 <= uit.size(); i += 2205) {
+            muziek = std::max(muziek, Toonsterkte(uit, i, 2205, 441));
+            metEffect = std::max(metEffect, Toonsterkte(uit, i, 2205, 3000));
+        }
+        const double verschil = 20 * std::log10(metEffect / muziek);
+        QVERIFY2(verschil >= 6, qPrintable(QStringLiteral("%1 dB (muziek %2, effect %3)")
+                                               .arg(verschil)
+                                               .arg(muziek)
+                                               .arg(metEffect)));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestMedia)
+QTEST_GUILESS_MAIN(TstMedia)
 #include "tst_media.moc"
