@@ -29,13 +29,32 @@ QString ProgrammaMap()
         return IngesteldeMap();
     if (!QCoreApplication::instance())
         return QDir::currentPath();
+    return ZoekProgrammaMap(QCoreApplication::applicationDirPath());
+}
+
+QString ZoekProgrammaMap(const QString &uitvoerMap, bool *gedeeld)
+{
     // In the build tree the data lies beside the executable; an installed program lives in
     // <prefix>/bin and its data in <prefix>/share/zwenteren.
-    const QString naast = QCoreApplication::applicationDirPath();
-    if (HoudtData(naast))
-        return naast;
-    const QString gedeeld = QDir::cleanPath(naast + QStringLiteral("/../share/zwenteren"));
-    return HoudtData(gedeeld) ? gedeeld : naast;
+    if (gedeeld)
+        *gedeeld = false;
+    if (HoudtData(uitvoerMap))
+        return uitvoerMap;
+    const QString gedeeldeMap = QDir::cleanPath(uitvoerMap + QStringLiteral("/../share/zwenteren"));
+    if (!HoudtData(gedeeldeMap))
+        return uitvoerMap;
+    if (gedeeld)
+        *gedeeld = true;
+    return gedeeldeMap;
+}
+
+bool IsGedeeldeInstallatie()
+{
+    if (!IngesteldeMap().isEmpty() || !QCoreApplication::instance())
+        return false;
+    bool gedeeld = false;
+    ZoekProgrammaMap(QCoreApplication::applicationDirPath(), &gedeeld);
+    return gedeeld;
 }
 
 void ZetProgrammaMap(const QString &map)

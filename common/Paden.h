@@ -12,6 +12,12 @@ namespace Paden
 QString ProgrammaMap();
 // For tests and special installs; an empty text returns to the search above.
 void ZetProgrammaMap(const QString &map);
+// The program folder found from the executable's folder, as ProgrammaMap() searches it; `gedeeld`
+// tells whether it is the shared data of an installed program (<prefix>/share/zwenteren).
+QString ZoekProgrammaMap(const QString &uitvoerMap, bool *gedeeld = nullptr);
+// The data lies in <prefix>/share/zwenteren, which belongs to the package manager: the program
+// writes nothing there, whoever runs it (root too, where a trial write would succeed).
+bool IsGedeeldeInstallatie();
 
 QString DataBestand(const QString &naam);   // <program>/Data/<naam>
 QString BeeldBestand(const QString &naam);  // <program>/Beeld/<naam>

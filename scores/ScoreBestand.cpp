@@ -332,7 +332,8 @@ QString ScoreBestand::StandaardPad()
     Padkeuze &keuze = Gekozen();
     if (keuze.Pad.isEmpty() || keuze.ProgrammaMap != programma ||
         keuze.GebruikersPad != gebruiker) {
-        const bool beschrijfbaar = KanSchrijvenIn(programma + QStringLiteral("/Data"));
+        const bool beschrijfbaar =
+            !Paden::IsGedeeldeInstallatie() && KanSchrijvenIn(programma + QStringLiteral("/Data"));
         keuze = {programma, gebruiker, KiesPad(beschrijfbaar)};
     }
     return keuze.Pad;

@@ -169,6 +169,8 @@ private slots:
     void tweeKopieen();
     void restenOpgeruimd();
     void padEenKeerGekozen();
+    void programmaMapGezocht_data();
+    void programmaMapGezocht();
 };
 
 void TstScores::bewaarScore_data()
@@ -1104,6 +1106,37 @@ void TstScores::padEenKeerGekozen()
     QCOMPARE(ScoreBestand::StandaardPad(), eigen);
     QVERIFY(Inhoud(eigen).startsWith("\"Kim\",7,2\r\n"));
     QFile::remove(eigen);
+}
+
+// The data beside the executable (the build tree) comes first, then <prefix>/share/zwenteren
+// (an installed program, whose score file is then always the user's own); else the executable's
+// folder as it is.
+void TstScores::programmaMapGezocht_data()
+{
+    QTest::addColumn<QStringList>("mappen");
+    QTest::addColumn<QString>("verwacht");
+    QTest::addColumn<bool>("gedeeld");
+
+    QTest::newRow("bouwmap") << QStringList{"bin/Data", "share/zwenteren/Data"} << "bin" << false;
+    QTest::newRow("geinstalleerd")
+        << QStringList{"share/zwenteren/Beeld"} << "share/zwenteren" << true;
+    QTest::newRow("nergens data") << QStringList{"share/anders/Data"} << "bin" << false;
+}
+
+void TstScores::programmaMapGezocht()
+{
+    QFETCH(QStringList, mappen);
+    QFETCH(QString, verwacht);
+    QFETCH(bool, gedeeld);
+    QTemporaryDir wortel;
+    QVERIFY(wortel.isValid());
+    QVERIFY(QDir(wortel.path()).mkpath(QStringLiteral("bin")));
+    for (const QString &map : mappen)
+        QVERIFY(QDir(wortel.path()).mkpath(map));
+    bool isGedeeld = !gedeeld;
+    QCOMPARE(Paden::ZoekProgrammaMap(wortel.filePath(QStringLiteral("bin")), &isGedeeld),
+             wortel.filePath(verwacht));
+    QCOMPARE(isGedeeld, gedeeld);
 }
 
 QTEST_GUILESS_MAIN(TstScores)
