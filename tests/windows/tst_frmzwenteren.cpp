@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "KlikBeeld.h"
+#include "OnschrijfbareScores.h"
 #include "Ontwerp.h"
 #include "Paden.h"
 #include "SpelerNaam.h"
@@ -685,21 +686,15 @@ void TstFrmZwenteren::sluiten()
 void TstFrmZwenteren::scoresNietTeSchrijven()
 {
     // Neither the program's Data folder nor the user's own folder can take the file.
-    QDir map(m_map->path());
-    QVERIFY(QFile::remove(map.filePath(QStringLiteral("Data/scores1.dat"))));
-    QVERIFY(map.mkpath(QStringLiteral("Data/scores1.dat")));
-    QFile thuis(map.filePath(QStringLiteral("thuis")));
-    QVERIFY(thuis.open(QIODevice::WriteOnly));
-    thuis.close();
-    const QByteArray oudThuis = qgetenv("HOME");
-    qputenv("HOME", thuis.fileName().toLocal8Bit());
+    OnschrijfbareScores onschrijfbaar(m_map->path());
+    QVERIFY(onschrijfbaar.Klaar());
 
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     Beantwoorder beantwoorder;
     for (int i = 0; i < 2; ++i)
         KlikAntwoord(true);
-    qputenv("HOME", oudThuis);
+    onschrijfbaar.ZetThuisTerug();
 
     QStringList titels;
     for (const auto &box : beantwoorder.Boxen)

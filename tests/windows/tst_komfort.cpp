@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "KlikBeeld.h"
+#include "OnschrijfbareScores.h"
 #include "Ontwerp.h"
 #include "Paden.h"
 #include "SpelerNaam.h"
@@ -367,21 +368,15 @@ void TstKomfort::berichtLetters()
 {
     // Every box of the drill and of the closing: right, wrong, the scores that cannot be
     // written, the closing question.
-    QDir map(m_map->path());
-    QVERIFY(QFile::remove(map.filePath(QStringLiteral("Data/scores1.dat"))));
-    QVERIFY(map.mkpath(QStringLiteral("Data/scores1.dat")));
-    QFile thuis(map.filePath(QStringLiteral("thuis")));
-    QVERIFY(thuis.open(QIODevice::WriteOnly));
-    thuis.close();
-    const QByteArray oudThuis = qgetenv("HOME");
-    qputenv("HOME", thuis.fileName().toLocal8Bit());
+    OnschrijfbareScores onschrijfbaar(m_map->path());
+    QVERIFY(onschrijfbaar.Klaar());
 
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     Sluiter sluiter;
     QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + w->Staat.Positie));
     QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + (w->Staat.Positie + 1) % 4));
-    qputenv("HOME", oudThuis);
+    onschrijfbaar.ZetThuisTerug();
     QTest::mouseClick(w->imgSluiten, Qt::LeftButton);
 
     QStringList titels;
