@@ -20,9 +20,9 @@
 #include <functional>
 
 #include "KlikBeeld.h"
-#include "OnschrijfbareScores.h"
 #include "Ontwerp.h"
 #include "Paden.h"
+#include "Proefvenster.h"
 #include "SpelerNaam.h"
 #include "Toeval.h"
 #include "frmEinde.h"
@@ -88,7 +88,6 @@ QPoint Punt(int links, int boven)
     return QPoint(Ontwerp::Px(links), Ontwerp::Px(boven));
 }
 
-const QByteArray Fixture = "\"Piet\",20,2\r\n\"Mies\",15,1\r\n\"Jan\",4,1\r\n";
 const QByteArray LegeRang = "\"\",0,0\r\n";
 
 } // namespace
@@ -148,14 +147,8 @@ void TstFrmZwenteren::init()
 {
     m_map = new QTemporaryDir;
     QVERIFY(m_map->isValid());
+    QVERIFY(MaakProgrammaMap(m_map->path()));
     QDir map(m_map->path());
-    QVERIFY(map.mkpath(QStringLiteral("Data")));
-    QVERIFY(map.mkpath(QStringLiteral("Beeld")));
-    QVERIFY(map.mkpath(QStringLiteral("Geluid")));
-    QFile scores(map.filePath(QStringLiteral("Data/scores1.dat")));
-    QVERIFY(scores.open(QIODevice::WriteOnly));
-    scores.write(Fixture);
-    scores.close();
     // Ten photos, told apart by their size.
     for (int n = 1; n <= 10; ++n) {
         QImage foto(10 + n, 20 + n, QImage::Format_RGB32);
@@ -171,14 +164,7 @@ void TstFrmZwenteren::init()
 void TstFrmZwenteren::cleanup()
 {
     delete m_venster;
-    frmHelp::SluitAlle();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<frmEinde *>(w) || qobject_cast<frmGebruik *>(w) ||
-            qobject_cast<frmHelp *>(w))
-            delete w;
-    }
-    delete frmScores1::Instantie();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RuimVenstersOp();
     Paden::ZetProgrammaMap(QString());
     delete m_map;
     m_map = nullptr;
@@ -456,7 +442,7 @@ void TstFrmZwenteren::eenOordeelPerOefening()
     QCOMPARE(secondenNa, secondenVoor);
     QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
     QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
-    QCOMPARE(ScoreBestandInhoud(), Fixture + LegeRang.repeated(7));
+    QCOMPARE(ScoreBestandInhoud(), ProefScores + LegeRang.repeated(7));
 }
 
 void TstFrmZwenteren::verborgenPauzeert()

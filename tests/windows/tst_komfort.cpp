@@ -28,9 +28,9 @@
 #include <memory>
 
 #include "KlikBeeld.h"
-#include "OnschrijfbareScores.h"
 #include "Ontwerp.h"
 #include "Paden.h"
+#include "Proefvenster.h"
 #include "SpelerNaam.h"
 #include "Toeval.h"
 #include "frmEinde.h"
@@ -107,8 +107,6 @@ double Contrast(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-const QByteArray Fixture = "\"Piet\",20,2\r\n\"Mies\",15,1\r\n\"Jan\",4,1\r\n";
-
 } // namespace
 
 class TstKomfort : public QObject
@@ -151,14 +149,7 @@ void TstKomfort::init()
 {
     m_map = new QTemporaryDir;
     QVERIFY(m_map->isValid());
-    QDir map(m_map->path());
-    QVERIFY(map.mkpath(QStringLiteral("Data")));
-    QVERIFY(map.mkpath(QStringLiteral("Beeld")));
-    QVERIFY(map.mkpath(QStringLiteral("Geluid")));
-    QFile scores(map.filePath(QStringLiteral("Data/scores1.dat")));
-    QVERIFY(scores.open(QIODevice::WriteOnly));
-    scores.write(Fixture);
-    scores.close();
+    QVERIFY(MaakProgrammaMap(m_map->path()));
     Paden::ZetProgrammaMap(m_map->path());
     Toeval::Programma() = Toeval(20240611);
     SpelerNaam = QStringLiteral("Anna");
@@ -167,14 +158,7 @@ void TstKomfort::init()
 void TstKomfort::cleanup()
 {
     delete m_venster;
-    frmHelp::SluitAlle();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<frmEinde *>(w) || qobject_cast<frmGebruik *>(w) ||
-            qobject_cast<frmHelp *>(w) || qobject_cast<frmIntro *>(w))
-            delete w;
-    }
-    delete frmScores1::Instantie();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RuimVenstersOp();
     Paden::ZetProgrammaMap(QString());
     delete m_map;
     m_map = nullptr;
