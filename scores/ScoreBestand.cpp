@@ -177,6 +177,17 @@ Soort SoortVan(const QString &pad)
 #endif
 }
 
+// Why nothing can be written at `pad`, or empty when its folder is there (made when missing) and
+// nothing but a regular file stands at the path.
+QString PlaatsFout(const QString &pad)
+{
+    if (SoortVan(pad) == Soort::Anders)
+        return GeenBestand(pad);
+    if (!QDir().mkpath(QFileInfo(pad).absolutePath()))
+        return NietOpgeslagen(pad);
+    return QString();
+}
+
 // Opens a regular file for reading, and nothing else. Opening never waits: a named pipe or a
 // device put at the path is refused, also when it appears between the check and the opening.
 bool OpenVoorLezen(QFile &bestand, const QString &pad)
@@ -310,6 +321,13 @@ void RuimOp(const QString &doel)
     }
 }
 
+// The user's own copy: readable and writable by its owner, whatever mode it came with.
+void MaakSchrijfbaar(const QString &pad)
+{
+    QFile::setPermissions(pad, QFile::permissions(pad) | QFile::ReadOwner | QFile::WriteOwner |
+                                   QFile::ReadUser | QFile::WriteUser);
+}
+
 struct Padkeuze {
     QString ProgrammaMap;
     QString GebruikersPad;
@@ -359,9 +377,7 @@ QString ScoreBestand::KiesPad(bool programmaDataBeschrijfbaar)
         bool afgekapt = false;
         if (OpenVoorLezen(bron, geinstalleerd) && LeesBegin(bron, inhoud, afgekapt) &&
             QDir().mkpath(QFileInfo(eigen).absolutePath()) && SchrijfAtomair(eigen, inhoud))
-            QFile::setPermissions(eigen, QFile::permissions(eigen) | QFile::ReadOwner |
-                                             QFile::WriteOwner | QFile::ReadUser |
-                                             QFile::WriteUser);
+            MaakSchrijfbaar(eigen);
     } else if (soort == Soort::Bestand) {
         // Earlier versions copied the installed file's read-only mode along: such a copy is
         // the user's own and is made writable again.
@@ -373,8 +389,7 @@ QString ScoreBestand::KiesPad(bool programmaDataBeschrijfbaar)
             true;
 #endif
         if (eigenBestand && !(info.permissions() & QFile::WriteOwner))
-            QFile::setPermissions(eigen, info.permissions() | QFile::ReadOwner | QFile::WriteOwner |
-                                             QFile::ReadUser | QFile::WriteUser);
+            MaakSchrijfbaar(eigen);
     }
     return eigen;
 }
@@ -474,20 +489,11 @@ ScoreBestand::Leesresultaat ScoreBestand::LeesBestand(ScoreTabel &tabel)
 
 bool ScoreBestand::Schrijf(const ScoreTabel &tabel)
 {
-    m_fout.clear();
     m_reservekopie.clear();
-    const QString nietOpgeslagen = NietOpgeslagen(m_pad);
-
-    const QFileInfo info(m_pad);
+    m_fout = PlaatsFout(m_pad);
+    if (!m_fout.isEmpty())
+        return false;
     const Soort soort = SoortVan(m_pad);
-    if (soort == Soort::Anders) {
-        m_fout = GeenBestand(m_pad);
-        return false;
-    }
-    if (!QDir().mkpath(info.absolutePath())) {
-        m_fout = nietOpgeslagen;
-        return false;
-    }
 
     if (soort == Soort::Bestand) {
         // What the table cannot hold (lines it could not read, records after the tenth, names
@@ -513,7 +519,7 @@ bool ScoreBestand::Schrijf(const ScoreTabel &tabel)
     }
 
     if (!SchrijfAtomair(m_pad, Opmaken(tabel))) {
-        m_fout = nietOpgeslagen;
+        m_fout = NietOpgeslagen(m_pad);
         return false;
     }
     return true;
@@ -540,17 +546,10 @@ ScoreBestand::Bijwerking ScoreBestand::WerkBij(ScoreTabel &tabel)
 
 ScoreBestand::Bijwerking ScoreBestand::WerkBijOnderSlot(ScoreTabel &tabel)
 {
-    m_fout.clear();
     m_reservekopie.clear();
-    const QString nietOpgeslagen = NietOpgeslagen(m_pad);
-    if (SoortVan(m_pad) == Soort::Anders) {
-        m_fout = GeenBestand(m_pad);
+    m_fout = PlaatsFout(m_pad);
+    if (!m_fout.isEmpty())
         return Bijwerking::Mislukt;
-    }
-    if (!QDir().mkpath(QFileInfo(m_pad).absolutePath())) {
-        m_fout = nietOpgeslagen;
-        return Bijwerking::Mislukt;
-    }
 
     // Read, enter and write under one lock, so that two copies of the program (a class running
     // it from one shared folder) do not write over each other's scores.
@@ -566,7 +565,7 @@ ScoreBestand::Bijwerking ScoreBestand::WerkBijOnderSlot(ScoreTabel &tabel)
     if (!vast) {
         if (slot.error() == QLockFile::LockFailedError)
             return Bijwerking::Bezet;
-        m_fout = nietOpgeslagen;
+        m_fout = NietOpgeslagen(m_pad);
         return Bijwerking::Mislukt;
     }
 

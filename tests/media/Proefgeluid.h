@@ -65,15 +65,37 @@ inline void Lengte(QByteArray &b, quint32 v)
     b.append(r);
 }
 
+// The events that open a track: 500000 us a quarter at 500 ticks, so 1 ms a tick; a piano.
+inline QByteArray SpoorBegin()
+{
+    QByteArray spoor;
+    Lengte(spoor, 0);
+    spoor.append("\xFF\x51\x03\x07\xA1\x20", 6);
+    Lengte(spoor, 0);
+    spoor.append(char(0xC0)).append(char(0));
+    return spoor;
+}
+
+// A Standard MIDI File (format 0, 500 ticks a quarter) around the events of its one track.
+inline QByteArray MidiBestand(QByteArray spoor)
+{
+    Lengte(spoor, 0);
+    spoor.append("\xFF\x2F\x00", 3); // end of track
+    QByteArray b("MThd");
+    b.append("\x00\x00\x00\x06\x00\x00\x00\x01\x01\xF4", 10);
+    b.append("MTrk");
+    char d[4];
+    qToBigEndian(quint32(spoor.size()), d);
+    b.append(d, 4);
+    b.append(spoor);
+    return b;
+}
+
 // A Standard MIDI File of one track: the notes one after another, each `noot` ms long
 // followed by `rust` ms of rest, at 1 ms per tick. Velocity 0 gives a silent tune.
 inline QByteArray Midi(const QVector<int> &noten, int noot, int rust, int sterkte = 100)
 {
-    QByteArray spoor;
-    Lengte(spoor, 0);
-    spoor.append("\xFF\x51\x03\x07\xA1\x20", 6); // 500000 us a quarter, 500 ticks: 1 ms a tick
-    Lengte(spoor, 0);
-    spoor.append(char(0xC0)).append(char(0)); // piano
+    QByteArray spoor = SpoorBegin();
     for (int n : noten) {
         Lengte(spoor, 0);
         spoor.append(char(0x90)).append(char(n)).append(char(sterkte));
@@ -85,17 +107,7 @@ inline QByteArray Midi(const QVector<int> &noten, int noot, int rust, int sterkt
             spoor.append(char(0xB0)).append(char(0x50)).append(char(0));
         }
     }
-    Lengte(spoor, 0);
-    spoor.append("\xFF\x2F\x00", 3);
-
-    QByteArray b("MThd");
-    b.append("\x00\x00\x00\x06\x00\x00\x00\x01\x01\xF4", 10); // format 0, one track, 500 tpq
-    b.append("MTrk");
-    char d[4];
-    qToBigEndian(quint32(spoor.size()), d);
-    b.append(d, 4);
-    b.append(spoor);
-    return b;
+    return MidiBestand(spoor);
 }
 
 inline QByteArray Stuk(const char *id, const QByteArray &inhoud)
@@ -192,11 +204,7 @@ inline QByteArray SoundFont(int periode, double sterkte = 0.5)
 // A tune of chords: each entry of `akkoorden` sounds its keys together for `noot` ms.
 inline QByteArray Akkoorden(const QVector<QVector<int>> &akkoorden, int noot, int sterkte = 100)
 {
-    QByteArray spoor;
-    Lengte(spoor, 0);
-    spoor.append("\xFF\x51\x03\x07\xA1\x20", 6); // 1 ms a tick, as in Midi()
-    Lengte(spoor, 0);
-    spoor.append(char(0xC0)).append(char(0));
+    QByteArray spoor = SpoorBegin();
     for (const QVector<int> &akkoord : akkoorden) {
         for (int n : akkoord) {
             Lengte(spoor, 0);
@@ -207,16 +215,7 @@ inline QByteArray Akkoorden(const QVector<QVector<int>> &akkoorden, int noot, in
             spoor.append(char(0x80)).append(char(akkoord[i])).append(char(64));
         }
     }
-    Lengte(spoor, 0);
-    spoor.append("\xFF\x2F\x00", 3);
-    QByteArray b("MThd");
-    b.append("\x00\x00\x00\x06\x00\x00\x00\x01\x01\xF4", 10);
-    b.append("MTrk");
-    char d[4];
-    qToBigEndian(quint32(spoor.size()), d);
-    b.append(d, 4);
-    b.append(spoor);
-    return b;
+    return MidiBestand(spoor);
 }
 
 inline bool SchrijfBestand(const QString &pad, const QByteArray &bytes)
