@@ -65,14 +65,6 @@ void GoudenSter(QPainter &p, QPointF c, double r)
     p.strokePath(ster, QPen(QColor(160, 100, 20), std::max(0.8, r * 0.06)));
 }
 
-// A transparent picture of maat times schaal pixels.
-QImage Leeg(QSize maat, int schaal)
-{
-    QImage beeld(maat * schaal, QImage::Format_ARGB32_Premultiplied);
-    beeld.fill(Qt::transparent);
-    return beeld;
-}
-
 } // namespace
 
 QImage Diploma()
@@ -262,7 +254,7 @@ QImage Diploma()
 QImage Achtergrond(int schaal)
 {
     const QSize maat(850, 580);
-    QImage beeld = Leeg(maat, schaal);
+    QImage beeld = Laag(maat * schaal);
     QRandomGenerator rng(580);
     QPainter p(&beeld);
     ZetFijn(p);
@@ -351,25 +343,12 @@ QImage Icoon(const QString &naam, int schaal)
         if (naam == QLatin1String(s.naam))
             stijl = s;
 
-    QImage beeld = Leeg(QSize(42, 42), schaal);
+    QImage beeld = Laag(QSize(42, 42) * schaal);
     QPainter p(&beeld);
     ZetFijn(p);
     p.scale(schaal, schaal);
 
-    // The tile: rounded, lit from above, a thin darker rim and a glossy upper half.
-    const QRectF tegel(1.5, 1.5, 39, 39);
-    QLinearGradient vlak(0, 1, 0, 41);
-    vlak.setColorAt(0, stijl.licht);
-    vlak.setColorAt(1, stijl.donker);
-    p.setPen(QPen(stijl.donker.darker(130), 1.0));
-    p.setBrush(vlak);
-    p.drawRoundedRect(tegel, 9, 9);
-    QLinearGradient glans(0, 2, 0, 22);
-    glans.setColorAt(0, QColor(255, 255, 255, 110));
-    glans.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glans);
-    p.drawRoundedRect(QRectF(3, 2.5, 36, 19), 7.5, 7.5);
+    Tegel(p, QRectF(1.5, 1.5, 39, 39), 9, stijl.licht, stijl.donker);
 
     // The glyph, drawn once as a shadow and once in white.
     const QColor wit(255, 255, 255);
@@ -467,7 +446,7 @@ QImage Icoon(const QString &naam, int schaal)
 
 QImage Goed(int schaal)
 {
-    QImage beeld = Leeg(QSize(32, 32), schaal);
+    QImage beeld = Laag(QSize(32, 32) * schaal);
     QPainter p(&beeld);
     ZetFijn(p);
     p.scale(schaal, schaal);
@@ -490,7 +469,7 @@ QImage Goed(int schaal)
 
 QImage Fout(int schaal)
 {
-    QImage beeld = Leeg(QSize(32, 32), schaal);
+    QImage beeld = Laag(QSize(32, 32) * schaal);
     QPainter p(&beeld);
     ZetFijn(p);
     p.scale(schaal, schaal);
@@ -515,7 +494,7 @@ QImage Fout(int schaal)
 
 QImage Telvix(int schaal)
 {
-    QImage beeld = Leeg(QSize(360, 204), schaal);
+    QImage beeld = Laag(QSize(360, 204) * schaal);
     QPainter p(&beeld);
     ZetFijn(p);
     p.scale(schaal, schaal);
@@ -593,7 +572,7 @@ QImage Hand(int schaal)
 {
     // A pointing hand in white with a black outline; the tip of the index finger, where the
     // pointer clicks, is pixel (13, 5) of the 1x picture.
-    QImage beeld = Leeg(QSize(32, 32), schaal);
+    QImage beeld = Laag(QSize(32, 32) * schaal);
     QPainter p(&beeld);
     ZetFijn(p);
     p.scale(schaal, schaal);

@@ -2,7 +2,6 @@
 
 #include "Tekenen.h"
 
-#include <QLinearGradient>
 #include <QSvgGenerator>
 
 using namespace Tekenen;
@@ -48,19 +47,8 @@ void Teken(QPainter &p, double maat)
     ZetFijn(p);
     p.scale(maat / Raster, maat / Raster);
 
-    // The tile: rounded, lit from above, a thin darker rim and a glossy upper half.
-    QLinearGradient vlak(0, 2, 0, 46);
-    vlak.setColorAt(0, Licht);
-    vlak.setColorAt(1, Donker);
-    p.setPen(QPen(Donker.darker(130), 1.0));
-    p.setBrush(vlak);
-    p.drawRoundedRect(QRectF(2.5, 2.5, 43, 43), 10, 10);
-    QLinearGradient glans(0, 3, 0, 25);
-    glans.setColorAt(0, QColor(255, 255, 255, 110));
-    glans.setColorAt(1, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glans);
-    p.drawRoundedRect(QRectF(4, 3.5, 40, 21), 8.5, 8.5);
+    // The tile of the tool icons, a little larger on the icon's own grid.
+    Tegel(p, QRectF(2.5, 2.5, 43, 43), 10, Licht, Donker);
 
     // The glyph, once as a shadow and once in white.
     p.save();
@@ -73,8 +61,7 @@ void Teken(QPainter &p, double maat)
 
 QImage Beeld(int maat)
 {
-    QImage beeld(maat, maat, QImage::Format_ARGB32_Premultiplied);
-    beeld.fill(Qt::transparent);
+    QImage beeld = Laag(QSize(maat, maat));
     QPainter p(&beeld);
     Teken(p, maat);
     return beeld;

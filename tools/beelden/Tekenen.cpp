@@ -106,6 +106,26 @@ void ZetFijn(QPainter &p)
     p.setRenderHint(QPainter::TextAntialiasing);
 }
 
+void Tegel(QPainter &p, const QRectF &tegel, double straal, const QColor &licht,
+           const QColor &donker)
+{
+    QLinearGradient vlak(0, tegel.top() - 0.5, 0, tegel.bottom() + 0.5);
+    vlak.setColorAt(0, licht);
+    vlak.setColorAt(1, donker);
+    p.setPen(QPen(donker.darker(130), 1.0));
+    p.setBrush(vlak);
+    p.drawRoundedRect(tegel, straal, straal);
+    // The gloss over the upper half, a little inside the rim.
+    const QRectF glans(tegel.left() + 1.5, tegel.top() + 1, tegel.width() - 3,
+                       tegel.height() / 2 - 0.5);
+    QLinearGradient glansKleur(0, glans.top() - 0.5, 0, glans.bottom() + 0.5);
+    glansKleur.setColorAt(0, QColor(255, 255, 255, 110));
+    glansKleur.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glansKleur);
+    p.drawRoundedRect(glans, straal - 1.5, straal - 1.5);
+}
+
 void VulVerticaal(QPainter &p, const QRectF &vlak, const QGradientStops &stops)
 {
     QLinearGradient verloop(vlak.topLeft(), vlak.bottomLeft());

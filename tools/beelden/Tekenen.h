@@ -29,6 +29,11 @@ void LegOp(QPainter &p, const QImage &laag,
 // A painter with antialiasing and smooth pixmap scaling switched on.
 void ZetFijn(QPainter &p);
 
+// The tile under a tool icon and the program's icon: rounded, lit from above (licht to donker),
+// a thin darker rim and a glossy upper half.
+void Tegel(QPainter &p, const QRectF &tegel, double straal, const QColor &licht,
+           const QColor &donker);
+
 // Vertical gradient over the whole picture width.
 void VulVerticaal(QPainter &p, const QRectF &vlak, const QGradientStops &stops);
 void VulVormVerticaal(QPainter &p, const QPainterPath &vorm, double boven, double onder,
