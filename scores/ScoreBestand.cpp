@@ -570,17 +570,18 @@ ScoreBestand::Bijwerking ScoreBestand::WerkBijOnderSlot(ScoreTabel &tabel)
     }
 
     RuimOp(doel);
+    // The file as it is now, with the waiting entries entered again; the ranks the table held
+    // before do not count.
     ScoreTabel vers;
-    if (LeesBestand(vers).Onleesbaar) {
+    vers.NietBewaard = tabel.NietBewaard;
+    vers.Spelers = tabel.Spelers;
+    if (LeesMetWachtenden(vers).Onleesbaar) {
         m_fout = OudNietGelezen(m_pad);
         return Bijwerking::Mislukt;
     }
-    for (const Inschrijving &e : std::as_const(tabel.NietBewaard))
-        ZetIn(vers, e);
     const bool bewaard = Schrijf(vers);
-    if (!bewaard)
-        vers.NietBewaard = tabel.NietBewaard;
-    vers.Spelers = tabel.Spelers;
+    if (bewaard)
+        vers.NietBewaard.clear();
     tabel = vers;
     return bewaard ? Bijwerking::Bewaard : Bijwerking::Mislukt;
 }

@@ -63,7 +63,7 @@ bool ZetIn(ScoreTabel &tabel, const Inschrijving &nieuw)
 bool BewaarScore(ScoreTabel &tabel, QString &spelerNaam, const QString &scoreTekst, int niveau)
 {
     if (spelerNaam.isEmpty())
-        spelerNaam = QStringLiteral("vriendje");
+        spelerNaam = StandaardNaam();
 
     // The file only holds whole numbers, so the score is entered as one.
     const Inschrijving nieuw{spelerNaam, std::floor(LeesGetal(scoreTekst)), double(niveau)};

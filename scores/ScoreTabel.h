@@ -30,6 +30,12 @@ struct ScoreTabel {
     QStringList Spelers;
 };
 
+// The name of a child who gave none, in the top ten and on every window.
+inline QString StandaardNaam()
+{
+    return QStringLiteral("vriendje");
+}
+
 // Enters the running score (the caption of lblScore, digits) at level `niveau` under
 // `spelerNaam`; an empty name becomes "vriendje", also in `spelerNaam` itself.
 // Returns true when the table changed; the entry is then also kept in NietBewaard.

@@ -42,11 +42,6 @@ inline QString ProgrammaTitel()
 {
     return QStringLiteral("   ZWENTEREN");
 }
-// The name of a child who gave none.
-inline QString StandaardNaam()
-{
-    return QStringLiteral("vriendje");
-}
 // The caption of the buttons that close a window or panel.
 inline QString SluitenTekst()
 {

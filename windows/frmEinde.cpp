@@ -8,6 +8,7 @@
 
 #include "Ontwerp.h"
 #include "Paden.h"
+#include "ScoreTabel.h"
 #include "SpelerNaam.h"
 
 frmEinde::frmEinde() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -38,7 +39,7 @@ frmEinde::frmEinde() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label2->setFont(groot);
     Ontwerp::ZetTekstKleur(Label2, Ontwerp::Kleur(Ontwerp::Blauw));
 
-    lblNaam = new QLabel(SpelerNaam.isEmpty() ? Ontwerp::StandaardNaam() : SpelerNaam, this);
+    lblNaam = new QLabel(SpelerNaam.isEmpty() ? StandaardNaam() : SpelerNaam, this);
     Ontwerp::Plaats(lblNaam, 5880, 5760, 1590, 480);
     lblNaam->setTextFormat(Qt::PlainText);
     lblNaam->setFont(groot);

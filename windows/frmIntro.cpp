@@ -9,6 +9,7 @@
 
 #include "Muziek.h"
 #include "Ontwerp.h"
+#include "ScoreTabel.h"
 #include "SpelerNaam.h"
 #include "frmMuziek.h"
 #include "frmZwenteren.h"
@@ -76,7 +77,7 @@ frmIntro::~frmIntro() = default;
 
 QString frmIntro::NaamUitAntwoord(const QString &antwoord)
 {
-    return antwoord.isEmpty() ? Ontwerp::StandaardNaam() : antwoord;
+    return antwoord.isEmpty() ? StandaardNaam() : antwoord;
 }
 
 void frmIntro::Timer1_Timer()
