@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "KlikBeeld.h"
 #include "Ontwerp.h"
@@ -33,50 +34,6 @@
 
 namespace
 {
-
-// Answers every modal message box that opens while it lives, and remembers what each said.
-// `BijBox` runs while the box is open, before it is answered.
-class Beantwoorder : public QObject
-{
-public:
-    struct Box {
-        QString Titel;
-        QString Tekst;
-        QMessageBox::Icon Icoon;
-        QMessageBox::StandardButtons Knoppen;
-        QMessageBox::StandardButton Standaard;
-    };
-
-    explicit Beantwoorder(QMessageBox::StandardButton jaNee = QMessageBox::No) : m_jaNee(jaNee)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &Beantwoorder::Kijk);
-        m_timer.start(5);
-    }
-
-    QList<Box> Boxen;
-    std::function<void()> BijBox;
-
-private:
-    void Kijk()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        const QMessageBox::StandardButton standaard =
-            box->defaultButton() ? box->standardButton(box->defaultButton())
-                                 : QMessageBox::NoButton;
-        Boxen.append(
-            {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), standaard});
-        if (BijBox)
-            BijBox();
-        const QMessageBox::StandardButton knop =
-            box->standardButtons().testFlag(QMessageBox::Ok) ? QMessageBox::Ok : m_jaNee;
-        box->button(knop)->click();
-    }
-
-    QTimer m_timer;
-    QMessageBox::StandardButton m_jaNee;
-};
 
 QColor KnopKleur(QPushButton *knop)
 {
@@ -130,7 +87,7 @@ private:
     // Clicks that button as the child does.
     void KlikAntwoord(bool juist);
 
-    QTemporaryDir *m_map = nullptr;
+    std::unique_ptr<Proefmap> m_map;
     QPointer<frmZwenteren> m_venster;
     int m_eindes = 0;
 };
@@ -145,29 +102,22 @@ void TstFrmZwenteren::initTestCase()
 
 void TstFrmZwenteren::init()
 {
-    m_map = new QTemporaryDir;
-    QVERIFY(m_map->isValid());
-    QVERIFY(MaakProgrammaMap(m_map->path()));
-    QDir map(m_map->path());
+    m_map = std::make_unique<Proefmap>();
+    QVERIFY(m_map->Klaar());
+    QDir map(m_map->Pad());
     // Ten photos, told apart by their size.
     for (int n = 1; n <= 10; ++n) {
         QImage foto(10 + n, 20 + n, QImage::Format_RGB32);
         foto.fill(Qt::darkGreen);
         QVERIFY(foto.save(map.filePath(QStringLiteral("Beeld/ierland%1.jpg").arg(n))));
     }
-    Paden::ZetProgrammaMap(m_map->path());
-    Toeval::Programma() = Toeval(20240611);
-    SpelerNaam = QStringLiteral("Anna");
     m_eindes = 0;
 }
 
 void TstFrmZwenteren::cleanup()
 {
     delete m_venster;
-    RuimVenstersOp();
-    Paden::ZetProgrammaMap(QString());
-    delete m_map;
-    m_map = nullptr;
+    m_map.reset();
 }
 
 frmZwenteren *TstFrmZwenteren::MaakVenster()
@@ -183,7 +133,7 @@ frmZwenteren *TstFrmZwenteren::MaakVenster()
 
 QByteArray TstFrmZwenteren::ScoreBestandInhoud() const
 {
-    QFile f(QDir(m_map->path()).filePath(QStringLiteral("Data/scores1.dat")));
+    QFile f(QDir(m_map->Pad()).filePath(QStringLiteral("Data/scores1.dat")));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
@@ -672,7 +622,7 @@ void TstFrmZwenteren::sluiten()
 void TstFrmZwenteren::scoresNietTeSchrijven()
 {
     // Neither the program's Data folder nor the user's own folder can take the file.
-    OnschrijfbareScores onschrijfbaar(m_map->path());
+    OnschrijfbareScores onschrijfbaar(m_map->Pad());
     QVERIFY(onschrijfbaar.Klaar());
 
     frmZwenteren *w = MaakVenster();

@@ -43,49 +43,6 @@
 namespace
 {
 
-// Closes every message box that opens while it lives, with the Return key as a child would
-// (or No for the closing question), and notes what each box showed.
-class Sluiter : public QObject
-{
-public:
-    struct Box {
-        QString Titel;
-        double TekstPunten;
-        double KleinsteKnopPunten;
-    };
-
-    Sluiter()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &Sluiter::Kijk);
-        m_timer.start(5);
-    }
-
-    QList<Box> Boxen;
-    std::function<void()> BijBox;
-
-private:
-    void Kijk()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        double knopPunten = 1000;
-        for (QAbstractButton *knop : box->buttons())
-            knopPunten = qMin(knopPunten, QFontInfo(knop->font()).pointSizeF());
-        Boxen.append(
-            {box->windowTitle(), label ? QFontInfo(label->font()).pointSizeF() : 0.0, knopPunten});
-        if (BijBox)
-            BijBox();
-        if (box->standardButtons().testFlag(QMessageBox::Ok))
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            box->button(QMessageBox::No)->click();
-    }
-
-    QTimer m_timer;
-};
-
 // The widget that receives a key press the way the window system delivers it.
 QWidget *Ontvanger(QWidget *venster)
 {
@@ -135,7 +92,7 @@ private:
     frmZwenteren *MaakVenster();
     static QString PastNiet(QWidget *w);
 
-    QTemporaryDir *m_map = nullptr;
+    std::unique_ptr<Proefmap> m_map;
     QPointer<frmZwenteren> m_venster;
 };
 
@@ -147,21 +104,14 @@ void TstKomfort::initTestCase()
 
 void TstKomfort::init()
 {
-    m_map = new QTemporaryDir;
-    QVERIFY(m_map->isValid());
-    QVERIFY(MaakProgrammaMap(m_map->path()));
-    Paden::ZetProgrammaMap(m_map->path());
-    Toeval::Programma() = Toeval(20240611);
-    SpelerNaam = QStringLiteral("Anna");
+    m_map = std::make_unique<Proefmap>();
+    QVERIFY(m_map->Klaar());
 }
 
 void TstKomfort::cleanup()
 {
     delete m_venster;
-    RuimVenstersOp();
-    Paden::ZetProgrammaMap(QString());
-    delete m_map;
-    m_map = nullptr;
+    m_map.reset();
 }
 
 frmZwenteren *TstKomfort::MaakVenster()
@@ -238,7 +188,7 @@ void TstKomfort::toetsen()
     const bool juist = knop >= 0 && knop == w->Staat.Positie;
     const QString oudeScore = w->lblScore->text();
 
-    Sluiter sluiter;
+    Beantwoorder sluiter(QMessageBox::No, Beantwoorder::Ok::Return);
     QTest::keyClick(Ontvanger(w), Qt::Key(toets), toetsen);
 
     for (int i = 0; i < 4; ++i)
@@ -263,7 +213,7 @@ void TstKomfort::toetsTijdensBox()
     // Keys pressed while the box is open neither answer again nor skip an exercise.
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
-    Sluiter sluiter;
+    Beantwoorder sluiter(QMessageBox::No, Beantwoorder::Ok::Return);
     sluiter.BijBox = [w] {
         for (Qt::Key toets : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
             QTest::keyClick(w, toets);
@@ -278,7 +228,7 @@ void TstKomfort::rondeMetToetsen()
     // Tab to a button, answer, close the box with Return: ten exercises, no mouse.
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
-    Sluiter sluiter;
+    Beantwoorder sluiter(QMessageBox::No, Beantwoorder::Ok::Return);
     for (int n = 0; n < 10; ++n) {
         // The window under the box takes the keys again once the box has closed.
         QTRY_VERIFY(w->isActiveWindow());
@@ -352,12 +302,12 @@ void TstKomfort::berichtLetters()
 {
     // Every box of the drill and of the closing: right, wrong, the scores that cannot be
     // written, the closing question.
-    OnschrijfbareScores onschrijfbaar(m_map->path());
+    OnschrijfbareScores onschrijfbaar(m_map->Pad());
     QVERIFY(onschrijfbaar.Klaar());
 
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
-    Sluiter sluiter;
+    Beantwoorder sluiter(QMessageBox::No, Beantwoorder::Ok::Return);
     QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + w->Staat.Positie));
     QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + (w->Staat.Positie + 1) % 4));
     onschrijfbaar.ZetThuisTerug();
