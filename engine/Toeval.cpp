@@ -20,8 +20,12 @@ quint64 Rotl(quint64 x, int k)
     return (x << k) | (x >> (64 - k));
 }
 
+quint64 (*andereKlok)() = nullptr;
+
 quint64 KlokNanoseconden()
 {
+    if (andereKlok)
+        return andereKlok();
     using namespace std::chrono;
     const auto wand = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
     const auto stap = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
@@ -34,6 +38,11 @@ Toeval::Toeval(quint64 zaad)
 {
     for (quint64 &w : m_toestand)
         w = SplitMix64(zaad);
+}
+
+void Toeval::ZetKlok(quint64 (*klok)())
+{
+    andereKlok = klok;
 }
 
 Toeval &Toeval::Programma()

@@ -55,7 +55,8 @@ inline void RuimVenstersOp()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A program folder of its own for one test, with the drill's chance and the player's name fixed.
+// A program folder of its own for one test, with the drill's chance (seed and clock) and the
+// player's name fixed.
 // Gone with every window the test left open when this object goes.
 class Proefmap
 {
@@ -64,6 +65,7 @@ public:
     {
         m_klaar = m_map.isValid() && MaakProgrammaMap(m_map.path());
         Paden::ZetProgrammaMap(m_map.path());
+        Toeval::ZetKlok([]() -> quint64 { return 20240611; });
         Toeval::Programma() = Toeval(20240611);
         SpelerNaam = QStringLiteral("Anna");
     }
@@ -71,6 +73,7 @@ public:
     {
         RuimVenstersOp();
         Paden::ZetProgrammaMap(QString());
+        Toeval::ZetKlok(nullptr);
     }
     Proefmap(const Proefmap &) = delete;
     Proefmap &operator=(const Proefmap &) = delete;
