@@ -3,10 +3,9 @@
 #include <QString>
 
 #include "Oefening.h"
+#include "Uitslag.h"
 
 class GetalTekst;
-
-enum class Uitkomst { Juist, NietJuist, TijdOm };
 
 // What a judged answer or time-out comes to; the window does the showing.
 struct Oordeel {
