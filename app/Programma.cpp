@@ -1,19 +1,70 @@
 #include "Programma.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
-#include "AudioApparaat.h"
-#include "Muziek.h"
+#include "Antwoordregel.h"
+#include "Context.h"
+#include "GeschiedenisPad.h"
+#include "ModuleAudio.h"
+#include "Ontwerp.h"
+#include "ScorePad.h"
 #include "frmIntro.h"
-#include "frmMuziek.h"
+#include "frmVoortgang.h"
 
-namespace Programma
+namespace
 {
 
-frmIntro *Start()
+void ZetIcoon();
+
+// What can wait until the start-up window has been painted: the program's icon (every size of it
+// is decoded for the window system) and the sound (the audio libraries, the device and the start
+// tune, off the window's thread). The window comes first.
+class NaEersteBeeld : public QObject
+{
+public:
+    NaEersteBeeld(QWidget *venster, ModuleAudio *geluid) : QObject(venster), m_geluid(geluid)
+    {
+        venster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            object->removeEventFilter(this);
+            // Queued: after this paint and its flush to the screen.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [geluid = m_geluid] {
+                    ZetIcoon();
+                    if (geluid)
+                        geluid->Laad();
+                },
+                Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<ModuleAudio> m_geluid;
+};
+
+void BereidLettersVoor()
+{
+    FcInit();
+}
+
+void ZetIcoon()
 {
     // One icon for the whole application, so every window carries it in its title bar.
     QIcon icoon;
@@ -23,24 +74,84 @@ frmIntro *Start()
     QApplication::setWindowIcon(icoon);
     // On Wayland the desktop finds the launcher, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZW_ID));
-    AudioApparaat::Open();
-    // The start tune loads while the start-up window is on screen.
-    Muziek::VoorLaadStartMuziek();
-    auto *intro = new frmIntro;
+}
+
+} // namespace
+
+namespace Programma
+{
+
+void BereidVoor()
+{
+    // The first text on screen reads fontconfig's whole configuration; on the second core that
+    // is done while the application object connects to the display. What is left to do then is
+    // Qt's own, and fontconfig keeps one configuration however many ask for it.
+    std::thread(BereidLettersVoor).detach();
+}
+
+void ZetToepassing(QTranslator &vertaling)
+{
+    QApplication::setApplicationName(QStringLiteral("Zwenteren"));
+    QApplication::setOrganizationName(QStringLiteral("TELVIX"));
+    QApplication::setApplicationVersion(ProgrammaVersie());
+    // The program ends through its farewell window, not when the last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Numbers are written with the user's own decimal separator.
+    QLocale::setDefault(QLocale::system());
+    // The standard buttons of the message boxes in Dutch (Ja, Nee, Annuleren), whatever the
+    // system's language, when Qt's own translations are installed.
+    if (vertaling.load(QStringLiteral("qtbase_nl"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&vertaling);
+}
+
+void VulContext(Context &context, const QString &geschiedenisPad, bool voorDeOefening)
+{
+    context.Keuzes = Voorkeuren::VanGebruiker();
+    // Before the first window: the scale that fills the screen.
+    Ontwerp::ZetSchaalBijStart(context.Keuzes->GrootScherm());
+    context.Historie = std::make_unique<Geschiedenis>(GeschiedenisPad::Kies(geschiedenisPad));
+    if (!voorDeOefening)
+        return;
+    context.Geluid = std::make_unique<ModuleAudio>(context.Mappen);
+    context.MaakVoorlezer = [] { return std::make_unique<QtVoorlezer>(); };
+    context.Scores = std::make_unique<ScoreOpslag>(
+        ScoreOpslag::Plaatsen{context.Mappen.ProgrammaMap() + QStringLiteral("/Data"),
+                              context.Mappen.IsGedeeldeInstallatie(), GebruikersDataMap()});
+}
+
+frmIntro *Start(Context &context)
+{
+    auto *intro = new frmIntro(context);
+    new NaEersteBeeld(intro, qobject_cast<ModuleAudio *>(context.Geluid.get()));
     intro->show();
     return intro;
 }
 
-void Einde()
+frmVoortgang *StartVoortgang(Context &context)
 {
+    ZetIcoon();
+    auto *venster = new frmVoortgang(*context.Historie);
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(
+        venster, &QDialog::finished, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    venster->show();
+    return venster;
+}
+
+void Einde(Context &context)
+{
+    if (context.Scores)
+        context.Scores->Sluit();
     // Ending the program runs no window's own closing handling: the windows are deleted.
     QList<QPointer<QWidget>> vensters;
     for (QWidget *venster : QApplication::topLevelWidgets())
         vensters.append(venster);
     for (const QPointer<QWidget> &venster : vensters)
         delete venster.data(); // one may have taken another with it
-    delete frmMuziek::Instantie();
-    AudioApparaat::Sluit();
+    // The history writes what still waits as it goes.
+    context.Historie.reset();
+    context.Geluid.reset();
 }
 
 } // namespace Programma

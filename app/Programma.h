@@ -1,16 +1,35 @@
 #pragma once
 
-class frmIntro;
+#include <QString>
 
-// The program's run, apart from the application object and its event loop, so that a test can
-// run the whole program in its own process.
+class Context;
+class QTranslator;
+class frmIntro;
+class frmVoortgang;
+
+// The program's run, apart from the application object and its event loop, so that a test or a
+// benchmark can run the whole program in its own process.
 namespace Programma
 {
 
-// Opens the audio device and shows the start-up window.
-frmIntro *Start();
-// After the event loop: closes every window still there and the music window, then the audio
-// device, so the music stops with the program.
-void Einde();
+// Before the application object: starts what the first window will need on another thread.
+void BereidVoor();
+// The application's names and the user's number format, and Qt's own Dutch button texts
+// (installed with `vertaling`, which must live as long as the application).
+void ZetToepassing(QTranslator &vertaling);
+// What the program works with: the settings kept between starts, the scale that fills the screen
+// (before the first window), the history at `geschiedenisPad` (the user's own when empty), and
+// for the drill the sound and the score store.
+void VulContext(Context &context, const QString &geschiedenisPad, bool voorDeOefening);
+
+// Shows the start-up window of a program that works with `context`; the program's icon is set
+// and the sound loads once it has been painted.
+frmIntro *Start(Context &context);
+// The progress window alone, on the context's history: for a parent or teacher, without the
+// start-up window, the drill or any sound. Closing it ends the program.
+frmVoortgang *StartVoortgang(Context &context);
+// After the event loop: writes what the stores still hold, closes every window still there,
+// then the sound, so the music stops with the program.
+void Einde(Context &context);
 
 } // namespace Programma

@@ -1,31 +1,50 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QCommandLineParser>
 #include <QTranslator>
+#include <cstdio>
 
+#include "Context.h"
 #include "Programma.h"
-#include "Toeval.h"
 
 int main(int argc, char *argv[])
 {
+    Programma::BereidVoor();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zwenteren"));
-    QApplication::setOrganizationName(QStringLiteral("TELVIX"));
-    // The program ends through its farewell window, not when the last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Numbers are written with the user's own decimal separator.
-    QLocale::setDefault(QLocale::system());
-    // The standard buttons of the message boxes in Dutch (Ja, Nee, Annuleren), whatever the
-    // system's language, when Qt's own translations are installed.
-    QTranslator qtNederlands;
-    if (qtNederlands.load(QStringLiteral("qtbase_nl"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtNederlands);
+    QTranslator vertaling;
+    Programma::ZetToepassing(vertaling);
 
-    Toeval::Programma(); // seeded from the clock before anything draws from it
-    Programma::Start();
+    QCommandLineParser opdracht;
+    opdracht.setApplicationDescription(
+        QStringLiteral("Zwenteren: oefenen met aanvullen tot een doelgetal."));
+    opdracht.addHelpOption();
+    opdracht.addVersionOption();
+    const QCommandLineOption voortgang(
+        QStringLiteral("voortgang"),
+        QStringLiteral("Alleen de voortgang van de kinderen tonen, voor ouders en leerkrachten."));
+    const QCommandLineOption geschiedenis(
+        QStringLiteral("geschiedenis"),
+        QStringLiteral("De geschiedenis van de antwoorden in <bestand> bewaren en lezen, in plaats "
+                       "van in de map van de gebruiker (voor een tweede profiel)."),
+        QStringLiteral("bestand"));
+    opdracht.addOption(voortgang);
+    opdracht.addOption(geschiedenis);
+    // A word the program does not know is said, and the program starts all the same.
+    if (!opdracht.parse(QApplication::arguments()))
+        std::fprintf(stderr, "Zwenteren: %s\n", qPrintable(opdracht.errorText()));
+    if (opdracht.isSet(QStringLiteral("help")))
+        opdracht.showHelp();
+    if (opdracht.isSet(QStringLiteral("version")))
+        opdracht.showVersion();
+
+    Context context;
+    const bool alleenVoortgang = opdracht.isSet(voortgang);
+    Programma::VulContext(context, opdracht.value(geschiedenis), !alleenVoortgang);
+    if (alleenVoortgang)
+        Programma::StartVoortgang(context);
+    else
+        Programma::Start(context);
 
     const int resultaat = app.exec();
-    Programma::Einde();
+    Programma::Einde(context);
     return resultaat;
 }

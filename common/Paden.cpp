@@ -6,12 +6,6 @@
 
 namespace
 {
-QString &IngesteldeMap()
-{
-    static QString map;
-    return map;
-}
-
 // A folder is the program's folder when it holds the program's data.
 bool HoudtData(const QString &map)
 {
@@ -20,19 +14,20 @@ bool HoudtData(const QString &map)
 }
 } // namespace
 
-namespace Paden
+Paden::Paden(const QString &programmaMap, bool gedeeld)
+    : m_programmaMap(programmaMap.isEmpty() ? QDir::currentPath() : programmaMap),
+      m_gedeeld(gedeeld)
 {
-
-QString ProgrammaMap()
-{
-    if (!IngesteldeMap().isEmpty())
-        return IngesteldeMap();
-    if (!QCoreApplication::instance())
-        return QDir::currentPath();
-    return ZoekProgrammaMap(QCoreApplication::applicationDirPath());
 }
 
-QString ZoekProgrammaMap(const QString &uitvoerMap, bool *gedeeld)
+Paden Paden::VanProgramma()
+{
+    bool gedeeld = false;
+    const QString map = ZoekProgrammaMap(QCoreApplication::applicationDirPath(), &gedeeld);
+    return Paden(map, gedeeld);
+}
+
+QString Paden::ZoekProgrammaMap(const QString &uitvoerMap, bool *gedeeld)
 {
     // In the build tree the data lies beside the executable; an installed program lives in
     // <prefix>/bin and its data in <prefix>/share/zwenteren.
@@ -48,36 +43,22 @@ QString ZoekProgrammaMap(const QString &uitvoerMap, bool *gedeeld)
     return gedeeldeMap;
 }
 
-bool IsGedeeldeInstallatie()
+QString Paden::DataBestand(const QString &naam) const
 {
-    if (!IngesteldeMap().isEmpty() || !QCoreApplication::instance())
-        return false;
-    bool gedeeld = false;
-    ZoekProgrammaMap(QCoreApplication::applicationDirPath(), &gedeeld);
-    return gedeeld;
+    return m_programmaMap + QStringLiteral("/Data/") + naam;
 }
 
-void ZetProgrammaMap(const QString &map)
+QString Paden::BeeldBestand(const QString &naam) const
 {
-    IngesteldeMap() = map;
+    return m_programmaMap + QStringLiteral("/Beeld/") + naam;
 }
 
-QString DataBestand(const QString &naam)
+QString Paden::GeluidBestand(const QString &naam) const
 {
-    return ProgrammaMap() + QStringLiteral("/Data/") + naam;
+    return m_programmaMap + QStringLiteral("/Geluid/") + naam;
 }
 
-QString BeeldBestand(const QString &naam)
-{
-    return ProgrammaMap() + QStringLiteral("/Beeld/") + naam;
-}
-
-QString GeluidBestand(const QString &naam)
-{
-    return ProgrammaMap() + QStringLiteral("/Geluid/") + naam;
-}
-
-QString MuziekBestand(const QString &naam)
+QString Paden::MuziekBestand(const QString &naam) const
 {
     const QString hier = QDir::currentPath() + QStringLiteral("/Geluid/") + naam;
     if (QFileInfo(hier).isFile())
@@ -88,5 +69,3 @@ QString MuziekBestand(const QString &naam)
         return eigen;
     return hier;
 }
-
-} // namespace Paden

@@ -2,28 +2,37 @@
 
 #include <QString>
 
-// Where the program's files lie. Everything beside the program (Data, Beeld, Geluid) is found
-// through here, so a test can point the whole program at a folder of its own.
-namespace Paden
+// Where the program's files lie: Data, Beeld and Geluid in the program's own folder, and the tunes
+// also under the folder the program was started from. The program context holds the one the
+// program uses; a test gives a folder of its own.
+class Paden
 {
+public:
+    // The program's folder as the executable finds it (the application object must exist): the
+    // folder of the executable when it holds the data (the build tree), else ../share/zwenteren
+    // beside it (an installed program).
+    static Paden VanProgramma();
+    // A given program folder (tests, special installs); the current folder when empty.
+    explicit Paden(const QString &programmaMap = QString(), bool gedeeld = false);
 
-// The program's own folder, unless set otherwise: the folder of the executable when it holds the
-// data (the build tree), else ../share/zwenteren beside it (an installed program).
-QString ProgrammaMap();
-// For tests and special installs; an empty text returns to the search above.
-void ZetProgrammaMap(const QString &map);
-// The program folder found from the executable's folder, as ProgrammaMap() searches it; `gedeeld`
-// tells whether it is the shared data of an installed program (<prefix>/share/zwenteren).
-QString ZoekProgrammaMap(const QString &uitvoerMap, bool *gedeeld = nullptr);
-// The data lies in <prefix>/share/zwenteren, which belongs to the package manager: the program
-// writes nothing there, whoever runs it (root too, where a trial write would succeed).
-bool IsGedeeldeInstallatie();
+    // The program folder found from the executable's folder, as VanProgramma() searches it;
+    // `gedeeld` tells whether it is the shared data of an installed program.
+    static QString ZoekProgrammaMap(const QString &uitvoerMap, bool *gedeeld = nullptr);
 
-QString DataBestand(const QString &naam);   // <program>/Data/<naam>
-QString BeeldBestand(const QString &naam);  // <program>/Beeld/<naam>
-QString GeluidBestand(const QString &naam); // <program>/Geluid/<naam>
-// A tune: <working folder>/Geluid/<naam>, or the program's own Geluid folder when it is not
-// there; the first when neither holds it.
-QString MuziekBestand(const QString &naam);
+    QString ProgrammaMap() const { return m_programmaMap; }
+    // The data lies in <prefix>/share/zwenteren, which belongs to the package manager: the
+    // program writes nothing there, whoever runs it (root too, where a trial write would
+    // succeed).
+    bool IsGedeeldeInstallatie() const { return m_gedeeld; }
 
-} // namespace Paden
+    QString DataBestand(const QString &naam) const;   // <program>/Data/<naam>
+    QString BeeldBestand(const QString &naam) const;  // <program>/Beeld/<naam>
+    QString GeluidBestand(const QString &naam) const; // <program>/Geluid/<naam>
+    // A tune: <working folder>/Geluid/<naam>, or the program's own Geluid folder when it is not
+    // there; the first when neither holds it.
+    QString MuziekBestand(const QString &naam) const;
+
+private:
+    QString m_programmaMap;
+    bool m_gedeeld = false;
+};

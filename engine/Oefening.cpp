@@ -116,16 +116,6 @@ struct Maker {
     }
 };
 
-// The target as a whole number the generator can work with; the scroll bar only gives 1 to 30.
-double Doel(const GetalTekst &getallen, const QString &tekst, bool &aangepast)
-{
-    const double gelezen = getallen.Lees(tekst);
-    double n = std::isfinite(gelezen) ? std::round(gelezen) : 10.0;
-    n = std::clamp(n, 1.0, 30.0);
-    aangepast = n != gelezen;
-    return n;
-}
-
 } // namespace
 
 void NieuweOefening(Oefenstaat &staat, const Instellingen &instellingen, Toeval &toeval,
@@ -145,9 +135,9 @@ void NieuweOefening(Oefenstaat &staat, const Instellingen &instellingen, Toeval 
     for (auto &k : staat.Knoppen)
         k.clear();
 
-    bool aangepast = false;
-    const double N = Doel(getallen, staat.Doelgetal, aangepast);
-    staat.Getal1 = aangepast ? getallen.Schrijf(N) : staat.Doelgetal;
+    // The scroll bar gives 1 to 30 only; anything else would make no drill.
+    const double N = std::clamp(instellingen.Doelgetal, 1, 30);
+    staat.Getal1 = getallen.Schrijf(N);
 
     const Maker maker{toeval, getallen, staat.Niveau, GetalTekst::Decimalen(staat.Niveau), N};
     if (maker.TeKleinBereik()) {

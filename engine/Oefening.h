@@ -6,17 +6,17 @@
 class GetalTekst;
 class Toeval;
 
-// What the settings controls of the main window hold at the moment they are read.
+// The drill's settings, as the child set them in the settings panel.
 struct Instellingen {
+    int Doelgetal = 10;  // the target, 1 to 30 (HScroll1)
     int NiveauOptie = 1; // 1 to 4 for the selected opt1..opt4; 0 when none is selected
     bool Tijd = true;    // chkTijd ticked
     bool Geluid = true;  // chkGeluid ticked
 };
 
-// The drill state, owned by the main window and shown by it.
+// The drill state, owned by the drill and shown by the main window.
 struct Oefenstaat {
     int Niveau = 0; // level of the exercise on screen, 1 to 4 (0 before the first)
-    QString Doelgetal = QStringLiteral("10"); // the caption of lblVraag, source of Getal1
     qint32 Score = 0;
     qint32 AantalOef = 0;
     qint16 Seconden = 0;
@@ -31,6 +31,6 @@ struct Oefenstaat {
 };
 
 // Makes the next exercise: level from the options, Seconden 5 in timed mode, counter plus one,
-// Getal1 to Getal6 and the four captions. Always returns, for every target 1 to 30.
+// Getal1 (the target) to Getal6 and the four captions. Always returns, for every target.
 void NieuweOefening(Oefenstaat &staat, const Instellingen &instellingen, Toeval &toeval,
                     const GetalTekst &getallen);

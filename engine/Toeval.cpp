@@ -20,12 +20,8 @@ quint64 Rotl(quint64 x, int k)
     return (x << k) | (x >> (64 - k));
 }
 
-quint64 (*andereKlok)() = nullptr;
-
 quint64 KlokNanoseconden()
 {
-    if (andereKlok)
-        return andereKlok();
     using namespace std::chrono;
     const auto wand = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
     const auto stap = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
@@ -40,15 +36,16 @@ Toeval::Toeval(quint64 zaad)
         w = SplitMix64(zaad);
 }
 
-void Toeval::ZetKlok(quint64 (*klok)())
+Toeval::Toeval() : Toeval(KlokNanoseconden()) {}
+
+void Toeval::ZetKlok(Klok klok)
 {
-    andereKlok = klok;
+    m_klok = std::move(klok);
 }
 
-Toeval &Toeval::Programma()
+quint64 Toeval::KlokNu() const
 {
-    static Toeval programma(KlokNanoseconden());
-    return programma;
+    return m_klok ? m_klok() : KlokNanoseconden();
 }
 
 quint64 Toeval::Volgende()
@@ -75,7 +72,7 @@ void Toeval::HerzaaiUitKlok()
 {
     // The clock is mixed into the state rather than replacing it: an output of the current
     // state goes into the mix, so two re-seeds within one clock tick still part ways.
-    quint64 x = KlokNanoseconden() ^ Volgende();
+    quint64 x = KlokNu() ^ Volgende();
     for (quint64 &w : m_toestand)
         w ^= SplitMix64(x);
     if ((m_toestand[0] | m_toestand[1] | m_toestand[2] | m_toestand[3]) == 0)

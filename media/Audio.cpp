@@ -2,20 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaObject>
-#include <atomic>
 
 namespace
 {
 
 // A sound effect this large is no sound effect; it would only eat memory.
 constexpr qint64 GrootsteBestand = 64 * 1024 * 1024;
-
-quint64 NieuwId()
-{
-    static std::atomic<quint64> teller{0};
-    return ++teller;
-}
 
 } // namespace
 
@@ -42,7 +36,8 @@ QString DeuntjeBestand(Deuntje deuntje)
     return QString();
 }
 
-GeluidBuffer::GeluidBuffer(const QByteArray &bytes) : m_bytes(bytes), m_id(NieuwId()) {}
+// The same bytes make the same sound: the content itself tells a buffer apart.
+GeluidBuffer::GeluidBuffer(const QByteArray &bytes) : m_bytes(bytes), m_id(qHash(bytes, 0)) {}
 
 GeluidBuffer LaadGeluid(const QString &pad)
 {

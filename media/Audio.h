@@ -32,7 +32,7 @@ public:
 
     const QByteArray &Bytes() const { return m_bytes; }
     bool IsLeeg() const { return m_bytes.isEmpty(); }
-    // The same for every copy of one loaded buffer, so a player can keep what it made of it.
+    // The same for every buffer of the same bytes, so a player can keep what it made of it.
     quint64 Id() const { return m_id; }
 
 private:

@@ -2,8 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
+#include "ScorePad.h"
 #include "ScoreTabel.h"
+
+class QThread;
+class ScoreWerker;
 
 // The top ten as the program keeps it: the table in memory for the windows, the score file
 // updated in the background. Nothing here waits on the window's thread: reading, the lock shared
@@ -15,11 +20,7 @@ class ScoreOpslag : public QObject
 public:
     // Where the score file may lie: the program's Data folder (unless the program is a shared
     // installation, whose data belongs to the package manager) and the user's own data folder.
-    struct Plaatsen {
-        QString ProgrammaDataMap; // <program>/Data
-        bool GedeeldeInstallatie = false;
-        QString GebruikersDataMap; // <user's data folder>/Data
-    };
+    using Plaatsen = ScorePlaatsen;
 
     explicit ScoreOpslag(const Plaatsen &plaatsen, QObject *parent = nullptr);
     // Writes what still waits (Sluit).
@@ -34,8 +35,9 @@ public:
     // BewaarScore and SchrijfScores of an answer: enters the running score under the player's
     // name (an empty name becomes "vriendje") at once in the table in memory, and updates the
     // file in the background with the file's own content as it stands then. TabelGewijzigd
-    // follows when the file holds it; when another copy holds the file, or the file cannot be
-    // written, the entry waits and goes in with the next update. Returns the table in memory.
+    // follows when the update has ended: the file holds the entry, or, when another copy held the
+    // file or it could not be written, the entry waits and goes in with the next update. Returns
+    // the table in memory.
     const ScoreTabel &BewaarScore(const QString &spelerNaam, qint32 score, int niveau);
 
     // Writes the entries that still wait, waiting for the lock a few seconds at most. For the
@@ -50,4 +52,48 @@ signals:
     // The scores cannot be stored: a plain Dutch sentence why. Sent once per store, the first
     // time an update fails.
     void SchrijfFout(const QString &uitleg);
+    // The file now holds `bestand`; `nieuw` are this store's entries that reached it with this
+    // write.
+    void Geschreven(const ScoreTabel &bestand, const QList<Inschrijving> &nieuw);
+
+private:
+    friend class ScoreWerker;
+
+    // An entry of this run that has not reached the file yet; the number tells it from an equal
+    // entry made later.
+    struct Wachtend {
+        quint64 Nummer = 0;
+        Inschrijving Invoer;
+    };
+    // What the worker thread reports, in the order of the work asked.
+    struct Uitkomst {
+        enum class Soort { Gelezen, Bijgewerkt, Gesloten };
+        Soort Wat = Soort::Gelezen;
+        QString Pad;
+        bool BestandBekend = false; // Bestand holds the file as it is now
+        ScoreTabel Bestand;
+        bool Bewaard = false;
+        QList<quint64> Geschreven; // the numbers of the entries that reached the file
+        QList<Inschrijving> Nieuw; // and the entries themselves
+        QString Fout;              // why the update failed
+    };
+
+    void StuurBijwerking();
+    void VerwerkUitkomsten();
+    void Verwerk(const Uitkomst &uitkomst);
+    void BouwTabel();
+
+    std::unique_ptr<QThread> m_draad;
+    std::unique_ptr<ScoreWerker> m_werker;
+    ScoreTabel m_bestand; // the file's ranks as last read or written
+    ScoreTabel m_tabel;   // m_bestand with the entries that wait for the file
+    QList<Wachtend> m_wachtend;
+    QStringList m_spelers;
+    QList<Uitkomst> m_teVerwerken;
+    quint64 m_laatsteNummer = 0;
+    bool m_bezig = false;   // an update is on its way
+    bool m_nogEens = false; // an entry came while it was
+    bool m_foutGemeld = false;
+    bool m_gesloten = false;
+    QString m_pad;
 };

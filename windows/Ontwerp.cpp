@@ -2,13 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <cmath>
 
 namespace
@@ -19,7 +23,7 @@ namespace
 class HerhalingFilter : public QObject
 {
 public:
-    explicit HerhalingFilter(QWidget *box) : m_box(box) {}
+    explicit HerhalingFilter(QWidget *box) : QObject(box), m_box(box) {}
 
 protected:
     bool eventFilter(QObject *doel, QEvent *event) override
@@ -35,6 +39,166 @@ protected:
 
 private:
     QWidget *m_box;
+};
+
+QString IcoonNaam(QMessageBox::Icon icoon)
+{
+    switch (icoon) {
+    case QMessageBox::Information:
+        return QStringLiteral("informatie");
+    case QMessageBox::Warning:
+        return QStringLiteral("waarschuwing");
+    case QMessageBox::Critical:
+        return QStringLiteral("fout");
+    case QMessageBox::Question:
+        return QStringLiteral("vraag");
+    default:
+        return QString();
+    }
+}
+
+// `vak` moved as little as it takes to lie within `scherm`, where it is not larger.
+QRect BinnenScherm(QRect vak, const QRect &scherm)
+{
+    vak.moveLeft(
+        qBound(scherm.left(), vak.left(), qMax(scherm.left(), scherm.right() + 1 - vak.width())));
+    vak.moveTop(
+        qBound(scherm.top(), vak.top(), qMax(scherm.top(), scherm.bottom() + 1 - vak.height())));
+    return vak;
+}
+
+// The widths of the lines tried, measured once: balancing tries the same lines at many widths.
+class Regelmaat
+{
+public:
+    explicit Regelmaat(const QFontMetricsF &maat) : m_maat(maat) {}
+    double operator()(const QString &regel)
+    {
+        auto it = m_breedtes.constFind(regel);
+        if (it == m_breedtes.constEnd())
+            it = m_breedtes.insert(regel, m_maat.horizontalAdvance(regel));
+        return *it;
+    }
+
+private:
+    const QFontMetricsF &m_maat;
+    QHash<QString, double> m_breedtes;
+};
+
+// The lines `woorden` make when each line takes as many words as fit in `breedte`.
+QStringList VulRegels(const QStringList &woorden, Regelmaat &maat, double breedte)
+{
+    QStringList regels;
+    QString regel;
+    for (const QString &woord : woorden) {
+        const QString langer = regel.isEmpty() ? woord : regel + QLatin1Char(' ') + woord;
+        if (!regel.isEmpty() && maat(langer) > breedte) {
+            regels << regel;
+            regel = woord;
+        } else {
+            regel = langer;
+        }
+    }
+    if (!regel.isEmpty())
+        regels << regel;
+    return regels;
+}
+
+// A message box that wraps its text in balanced lines, as wide as a child reads easily and
+// as its place allows, and opens where it leaves free what the window asks.
+class Berichtbox : public QMessageBox
+{
+public:
+    Berichtbox(QMessageBox::Icon icoon, const QString &titel, const QString &tekst,
+               QMessageBox::StandardButtons knoppen, QWidget *ouder,
+               std::function<QList<QRect>()> vrijHouden)
+        : QMessageBox(icoon, titel, tekst, knoppen, ouder), m_tekst(tekst),
+          m_vrijHouden(std::move(vrijHouden))
+    {
+        // A text never becomes markup, whatever a name or a file's words hold.
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // sizes and centres the box
+        Plaats();
+    }
+
+private:
+    void Plaats()
+    {
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QScreen *scherm = screen();
+        if (!label || !scherm || !layout())
+            return;
+        const QRect ruimte = scherm->availableGeometry();
+        const QFontMetricsF letters(label->font());
+        label->setWordWrap(false);
+        const int rondom = layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
+        // A box wider than half the screen (or 500 pixels) would wrap its text itself, with a
+        // lone word on the last line.
+        const int zelf = qMin(ruimte.width() / 2, 500) - rondom - 1;
+        const int breedst =
+            qMin(zelf, int(Ontwerp::BerichtRegelEm * letters.horizontalAdvance(u'M')));
+        // The window manager's frame is not known before the box is on screen: the one around
+        // the window below it stands for it.
+        QMargins rand;
+        if (QWidget *onder = parentWidget() ? parentWidget()->window() : nullptr) {
+            const QRect binnen = onder->geometry();
+            const QRect buiten = onder->frameGeometry();
+            rand = QMargins(binnen.left() - buiten.left(), binnen.top() - buiten.top(),
+                            buiten.right() - binnen.right(), buiten.bottom() - binnen.bottom());
+        }
+        // Every width tried lays the box out anew: a width already tried is not laid out again,
+        // only the text for the place chosen is set at the end.
+        QHash<int, QSize> gemeten;
+        int gezet = -1;
+        const auto zet = [&](int breedte) {
+            const int tekst = qMax(1, qMin(breedst, breedte - rondom - rand.left() - rand.right()));
+            if (tekst != gezet) {
+                setText(Ontwerp::Balanceer(m_tekst, letters, tekst));
+                gezet = tekst;
+            }
+            return tekst;
+        };
+        const auto maat = [&](int breedte) {
+            const int tekst = qMax(1, qMin(breedst, breedte - rondom - rand.left() - rand.right()));
+            auto it = gemeten.constFind(tekst);
+            if (it == gemeten.constEnd()) {
+                zet(breedte);
+                it = gemeten.insert(tekst, size().grownBy(rand));
+            }
+            return *it;
+        };
+        QList<QRect> vrij;
+        if (m_vrijHouden)
+            vrij = m_vrijHouden();
+        if (vrij.isEmpty()) {
+            zet(ruimte.width());
+            // Centred again, now it has its size.
+            QRect vak(QPoint(), size().grownBy(rand));
+            const QWidget *onder = parentWidget() ? parentWidget()->window() : nullptr;
+            vak.moveCenter(onder ? onder->frameGeometry().center() : ruimte.center());
+            move(BinnenScherm(vak, ruimte).topLeft());
+            return;
+        }
+        constexpr int Marge = 8;
+        QRect vak;
+        for (const QRect &deel : std::as_const(vrij)) {
+            bool gelukt = false;
+            vak = Ontwerp::PlaatsBuiten(ruimte, deel, Marge, maat, &gelukt);
+            if (gelukt)
+                break;
+        }
+        // The text as it was measured for the place chosen.
+        zet(vak.width());
+        move(vak.topLeft());
+    }
+
+    QString m_tekst;
+    std::function<QList<QRect>()> m_vrijHouden;
 };
 
 } // namespace
@@ -130,36 +294,141 @@ void ZetKnopKleur(QAbstractButton *knop, QColor kleur)
     // Palette colours are ignored by several styles; a style sheet is honoured by all of them.
     // The focus frame is navy: it stands out on cyan, red and green alike. The button keeps its
     // size; only its border thickens.
-    knop->setStyleSheet(QStringLiteral("QAbstractButton { background-color: %1; color: black;"
-                                       " border: 2px outset %2; border-radius: 3px; }"
-                                       "QAbstractButton:focus { border: 3px solid %3; }"
-                                       "QAbstractButton:pressed { border-style: inset; }")
-                            .arg(kleur.name(), kleur.darker(130).name(), FocusKleur().name()));
+    const QString blad = QStringLiteral("QAbstractButton { background-color: %1; color: black;"
+                                        " border: 2px outset %2; border-radius: 3px; }"
+                                        "QAbstractButton:focus { border: 3px solid %3; }"
+                                        "QAbstractButton:pressed { border-style: inset; }")
+                             .arg(kleur.name(), kleur.darker(130).name(), FocusKleur().name());
+    // A new style sheet is parsed and the button polished again: a colour it has already is not
+    // set again (every new exercise turns the four buttons cyan, mostly cyan already).
+    if (knop->styleSheet() != blad)
+        knop->setStyleSheet(blad);
 }
 
-int Berichtvenster(QWidget *ouder, QMessageBox::Icon icoon, const QString &titel,
-                   const QString &tekst, QMessageBox::StandardButtons knoppen,
-                   QMessageBox::StandardButton standaard)
+void ZetBerichtLetters(QWidget *venster)
 {
-    QMessageBox bericht(icoon, titel, tekst, knoppen, ouder);
-    if (standaard != QMessageBox::NoButton)
-        bericht.setDefaultButton(standaard);
-    QFont font = bericht.font();
+    QFont font = venster->font();
     font.setPointSizeF(qMax(BerichtPunten, font.pointSizeF()));
-    bericht.setFont(font);
-    // A platform theme may give the box's label and buttons fonts of their own; set it on each.
-    const auto delen = bericht.findChildren<QWidget *>();
+    venster->setFont(font);
+    const auto delen = venster->findChildren<QWidget *>();
     for (QWidget *deel : delen)
         deel->setFont(font);
-    HerhalingFilter filter(&bericht);
-    qApp->installEventFilter(&filter);
-    const int keuze = bericht.exec();
-    qApp->removeEventFilter(&filter);
-    // Without a window manager nothing hands the keyboard back to the window under the box,
-    // and a child playing with the keys would be stuck.
-    if (ouder && ouder->isVisible())
-        ouder->window()->activateWindow();
-    return keuze;
+}
+
+QString Balanceer(const QString &tekst, const QFontMetricsF &maat, double breedte)
+{
+    QStringList uit;
+    const QStringList regels = tekst.split(QLatin1Char('\n'));
+    for (QString regel : regels) {
+        const bool terug = regel.endsWith(QLatin1Char('\r'));
+        if (terug)
+            regel.chop(1);
+        if (maat.horizontalAdvance(regel) > breedte) {
+            const QStringList woorden = regel.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            Regelmaat regelmaat(maat);
+            const qsizetype aantal = VulRegels(woorden, regelmaat, breedte).size();
+            // The narrowest width that needs no more lines than the widest does.
+            double smal = 0;
+            double breed = breedte;
+            while (breed - smal > 0.5) {
+                const double midden = (smal + breed) / 2;
+                if (VulRegels(woorden, regelmaat, midden).size() <= aantal)
+                    breed = midden;
+                else
+                    smal = midden;
+            }
+            regel = VulRegels(woorden, regelmaat, breed).join(QChar(QChar::LineSeparator));
+        }
+        uit << (terug ? regel + QLatin1Char('\r') : regel);
+    }
+    return uit.join(QLatin1Char('\n'));
+}
+
+QRect PlaatsBuiten(const QRect &scherm, const QRect &vrij, int marge,
+                   const std::function<QSize(int breedte)> &maat, bool *gelukt)
+{
+    enum Kant { Rechts, Onder, Links, Boven };
+    const QRect kanten[] = {
+        QRect(QPoint(vrij.right() + 1 + marge, scherm.top()), scherm.bottomRight()),
+        QRect(QPoint(scherm.left(), vrij.bottom() + 1 + marge), scherm.bottomRight()),
+        QRect(scherm.topLeft(), QPoint(vrij.left() - 1 - marge, scherm.bottom())),
+        QRect(scherm.topLeft(), QPoint(scherm.right(), vrij.top() - 1 - marge)),
+    };
+    // Beside: level with the top of what is kept free; below or above: level with its left.
+    const auto zet = [&vrij](int kant, const QRect &ruimte, const QSize &box) {
+        QRect vak(QPoint(), box);
+        if (kant == Rechts || kant == Links) {
+            vak.moveTop(qBound(ruimte.top(), vrij.top(),
+                               qMax(ruimte.top(), ruimte.bottom() + 1 - box.height())));
+            vak.moveLeft(kant == Rechts ? ruimte.left() : ruimte.right() + 1 - box.width());
+        } else {
+            vak.moveLeft(qBound(ruimte.left(), vrij.left(),
+                                qMax(ruimte.left(), ruimte.right() + 1 - box.width())));
+            vak.moveTop(kant == Onder ? ruimte.top() : ruimte.bottom() + 1 - box.height());
+        }
+        return vak;
+    };
+    int ruimste = -1;
+    qint64 meesteRuimte = -1;
+    for (int kant = Rechts; kant <= Boven; ++kant) {
+        const QRect &ruimte = kanten[kant];
+        if (ruimte.width() <= 0 || ruimte.height() <= 0)
+            continue;
+        const QSize box = maat(ruimte.width());
+        if (box.width() <= ruimte.width() && box.height() <= ruimte.height()) {
+            if (gelukt)
+                *gelukt = true;
+            return zet(kant, ruimte, box);
+        }
+        const qint64 oppervlak = qint64(ruimte.width()) * ruimte.height();
+        if (oppervlak > meesteRuimte) {
+            meesteRuimte = oppervlak;
+            ruimste = kant;
+        }
+    }
+    if (gelukt)
+        *gelukt = false;
+    // No side has room for it: the box at its own width, as little over the rest as the screen
+    // allows.
+    const QSize box = maat(scherm.width());
+    return BinnenScherm(
+        ruimste >= 0 ? zet(ruimste, kanten[ruimste], box) : QRect(scherm.topLeft(), box), scherm);
+}
+
+QMessageBox *Berichtvenster(QWidget *ouder, QMessageBox::Icon icoon, const QString &titel,
+                            const QString &tekst, QMessageBox::StandardButtons knoppen,
+                            QMessageBox::StandardButton standaard,
+                            std::function<void(int keuze)> klaar,
+                            std::function<QList<QRect>()> vrijHouden)
+{
+    auto *bericht = new Berichtbox(icoon, titel, tekst, knoppen, ouder, std::move(vrijHouden));
+    bericht->setAttribute(Qt::WA_DeleteOnClose);
+    bericht->setWindowModality(ouder ? Qt::WindowModal : Qt::ApplicationModal);
+    if (standaard != QMessageBox::NoButton)
+        bericht->setDefaultButton(standaard);
+    ZetBerichtLetters(bericht);
+    // The icon says what kind of message it is; a screen reader says it in words.
+    if (auto *icoon = bericht->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        icoon->setAccessibleName(IcoonNaam(bericht->icon()));
+    auto *filter = new HerhalingFilter(bericht);
+    qApp->installEventFilter(filter);
+    QPointer<QWidget> onder = ouder;
+    QObject::connect(bericht, &QDialog::finished, bericht,
+                     [bericht, filter, onder, klaar = std::move(klaar)](int resultaat) {
+                         qApp->removeEventFilter(filter);
+                         const int keuze = bericht->clickedButton()
+                                               ? bericht->standardButton(bericht->clickedButton())
+                                               : resultaat;
+                         // Without a window manager nothing hands the keyboard back to the
+                         // window under the box, and a child playing with the keys would be
+                         // stuck.
+                         if (onder && onder->isVisible())
+                             onder->window()->activateWindow();
+                         if (klaar)
+                             klaar(keuze);
+                     });
+    bericht->show();
+    return bericht;
 }
 
 QString Pad2x(const QString &pad)
@@ -174,13 +443,27 @@ QString Pad2x(const QString &pad)
 QPixmap LaadBeeld(const QString &pad, const QWidget *venster)
 {
     const qreal dichtheid = venster ? venster->devicePixelRatioF() : qApp->devicePixelRatio();
-    if (dichtheid > 1.0) {
+    // From 1.5 on the picture painted at twice the size is the nearer one.
+    if (dichtheid >= 1.5) {
         // The reader gives an "@2x" file its device pixel ratio of 2 itself.
         const QImage beeld = QImageReader(Pad2x(pad)).read();
         if (!beeld.isNull())
             return QPixmap::fromImage(beeld);
     }
     return QPixmap::fromImage(QImageReader(pad).read());
+}
+
+QPixmap OpMaat(const QPixmap &beeld, const QSize &maat, const QWidget *venster)
+{
+    if (beeld.isNull() || maat.isEmpty())
+        return beeld;
+    const qreal dichtheid = venster ? venster->devicePixelRatioF() : qApp->devicePixelRatio();
+    const QSize pixels = (QSizeF(maat) * dichtheid).toSize();
+    if (beeld.size() == pixels && beeld.devicePixelRatio() == dichtheid)
+        return beeld;
+    QPixmap klaar = beeld.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    klaar.setDevicePixelRatio(dichtheid);
+    return klaar;
 }
 
 bool ToonAfbeelding(QLabel *afbeelding, const QString &pad)
@@ -193,6 +476,50 @@ bool ToonAfbeelding(QLabel *afbeelding, const QString &pad)
     }
     afbeelding->setPixmap(beeld);
     return true;
+}
+
+QLabel *Logo(QWidget *ouder, int links, int boven, int breedte, int hoogte)
+{
+    auto *logo = new QLabel(ouder);
+    Plaats(logo, links, boven, breedte, hoogte);
+    ToonAfbeelding(logo, LogoBeeld());
+    logo->setAccessibleName(LogoNaam());
+    return logo;
+}
+
+QSize OntwerpMaat()
+{
+    return QSize(Px(12000), Px(8400));
+}
+
+double KiesSchaal(const QSize &beschikbaar)
+{
+    const QSize ontwerp = OntwerpMaat();
+    const double breed = double(beschikbaar.width()) / ontwerp.width();
+    const double hoog = double(beschikbaar.height() - VensterRand) / ontwerp.height();
+    const double schaal = std::floor(std::min(breed, hoog) * 4) / 4;
+    return std::max(1.0, schaal);
+}
+
+bool EigenSchaal()
+{
+    return !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ||
+           !qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS");
+}
+
+double ZetSchaalBijStart(bool grootScherm)
+{
+    QScreen *scherm = QGuiApplication::primaryScreen();
+    if (!scherm || !grootScherm || EigenSchaal() || !QGuiApplication::allWindows().isEmpty())
+        return 1.0;
+    // The screen's room in its own logical pixels: a scale the desktop already applies (a
+    // high-density screen) is taken into account, and ours comes on top of it.
+    const double schaal = KiesSchaal(scherm->availableGeometry().size());
+    // Qt reads QT_SCALE_FACTOR only while the application object is made, when the screen is
+    // not yet known; the same factor set here, before the first window, costs nothing.
+    if (schaal > 1.0)
+        QHighDpiScaling::setGlobalFactor(schaal);
+    return schaal;
 }
 
 void Maximaliseer(QWidget *venster)

@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QList>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class QLabel;
@@ -86,22 +89,71 @@ QColor FocusKleur();
 // The smallest text size of a message box: the rest of the program writes at 15 points and more,
 // and a child reads the box's sum more easily in letters of that size.
 constexpr double BerichtPunten = 14.0;
-// Shows a modal message box over ouder, its text and buttons at BerichtPunten or more, and
-// returns the button that closed it.
-int Berichtvenster(QWidget *ouder, QMessageBox::Icon icoon, const QString &titel,
-                   const QString &tekst, QMessageBox::StandardButtons knoppen,
-                   QMessageBox::StandardButton standaard = QMessageBox::NoButton);
+// Letters of BerichtPunten or more on a box or prompt and on each of its parts: a platform theme
+// may give its label and buttons fonts of their own.
+void ZetBerichtLetters(QWidget *venster);
+// The widest line of a box's text, in em of its letters: a line a child can follow at once.
+constexpr double BerichtRegelEm = 24.0;
+// Opens a message box over ouder's window, modal to that window, its text and buttons at
+// BerichtPunten or more, its sentences wrapped in balanced lines, and returns at once. `klaar`
+// gets the button that closed it; the box deletes itself after that. With `vrijHouden`, the box
+// opens beside or below what that gives (screen coordinates, in order of importance: the first
+// rectangle that the box can leave free), never over it where the screen has room.
+QMessageBox *Berichtvenster(QWidget *ouder, QMessageBox::Icon icoon, const QString &titel,
+                            const QString &tekst, QMessageBox::StandardButtons knoppen,
+                            QMessageBox::StandardButton standaard,
+                            std::function<void(int keuze)> klaar,
+                            std::function<QList<QRect>()> vrijHouden = {});
 
-// A picture for a window on a screen of the window's pixel density: where that is above 1 and
+// Breaks every line of `tekst` that is wider than `breedte` into as few lines as it must, all
+// of about the same width, so that no line ends in one lone word. The breaks made are line
+// separators (U+2028); the text's own line breaks stay as they are.
+QString Balanceer(const QString &tekst, const QFontMetricsF &maat, double breedte);
+// The place of a box within `scherm` that leaves `vrij` free, with `marge` between them: to its
+// right, below it, to its left or above it, the first where the box fits. `maat` gives the
+// box's size (window frame included) when its text may take `breedte` pixels at most. Where
+// it fits on no side, the side with most room, within the screen. `gelukt` tells which.
+QRect PlaatsBuiten(const QRect &scherm, const QRect &vrij, int marge,
+                   const std::function<QSize(int breedte)> &maat, bool *gelukt = nullptr);
+
+// A picture for a window on a screen of the window's pixel density: where that is 1.5 or more and
 // a sibling "naam@2x.ext" exists, that one, with a device pixel ratio of 2, so it shows sharp.
 // Without a window, the highest density of the screens counts. Null when nothing can be read.
 QPixmap LaadBeeld(const QString &pad, const QWidget *venster = nullptr);
+// A large picture made ready once for the place it takes on the window's screen: scaled to
+// `maat` (logical pixels) at the window's pixel density, so neither a second copy at its own
+// size nor a scaling at every paint is needed.
+QPixmap OpMaat(const QPixmap &beeld, const QSize &maat, const QWidget *venster);
 // The "@2x" sibling of a picture file: "map/naam@2x.ext".
 QString Pad2x(const QString &pad);
+
+// What a screen reader says of the maker's logo.
+inline QString LogoNaam()
+{
+    return QStringLiteral("TELVIX, educatieve software");
+}
+
+// The maker's logo at its design place, named for a screen reader.
+QLabel *Logo(QWidget *ouder, int links, int boven, int breedte, int hoogte);
 
 // An image control: shows the picture file stretched to its box, sharp at high pixel density
 // (LaadBeeld); a missing or unreadable file leaves it empty. Returns whether a picture was loaded.
 bool ToonAfbeelding(QLabel *afbeelding, const QString &pad);
+
+// The room the windows are designed for: the main window's exercise, tool bar and photo, and
+// the largest window manager's frame (title bar and borders) expected around it, in pixels at
+// 100 %.
+QSize OntwerpMaat();
+constexpr int VensterRand = 40;
+// The largest scale, in steps of 0.25 and never below 1, at which the windows fit a screen
+// whose available room (without panels) is `beschikbaar` pixels at the present scale.
+double KiesSchaal(const QSize &beschikbaar);
+// Whether the user set a scale of their own (QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS in the
+// environment) that the program must keep.
+bool EigenSchaal();
+// At the start, before any window is made: with "Groot scherm" on and no scale of the user's,
+// the scale KiesSchaal chooses for the primary screen. Returns the scale in force.
+double ZetSchaalBijStart(bool grootScherm);
 
 // Opens a window maximised; also fills the screen where no window manager does it.
 void Maximaliseer(QWidget *venster);

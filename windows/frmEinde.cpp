@@ -1,21 +1,21 @@
 #include "frmEinde.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
 
+#include "Context.h"
 #include "Ontwerp.h"
-#include "Paden.h"
 #include "ScoreTabel.h"
-#include "SpelerNaam.h"
 
-frmEinde::frmEinde() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmEinde::frmEinde(Context &context)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     m_achtergrond = Ontwerp::LaadBeeld(Ontwerp::AchtergrondBeeld(), this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Ontwerp::ProgrammaTitel());
+    setAccessibleName(QStringLiteral("Zwenteren"));
     resize(Ontwerp::Px(15630), Ontwerp::Px(10905));
     Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(Ontwerp::Grijs));
     Ontwerp::ZetTekstKleur(this, Ontwerp::Kleur(Ontwerp::Zwart));
@@ -24,14 +24,12 @@ frmEinde::frmEinde() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(3500);
-    connect(Timer1, &QTimer::timeout, this, [] { EindeProgramma()(); });
+    Timer1->setInterval(context.AfscheidMs);
+    connect(Timer1, &QTimer::timeout, this, [einde = context.EindeProgramma] { einde(); });
     Timer1->start();
 
-    imgEinde = new QLabel(this);
-    Ontwerp::Plaats(imgEinde, 3240, -240, 4935, 6495);
-    // A missing diploma leaves the box empty; the farewell goes on.
-    Ontwerp::ToonAfbeelding(imgEinde, Paden::BeeldBestand(Ontwerp::DiplomaBestand()));
+    // A missing diploma leaves its place empty; the farewell goes on.
+    imgEinde = Ontwerp::LaadBeeld(context.Mappen.BeeldBestand(Ontwerp::DiplomaBestand()), this);
 
     const QFont groot = Ontwerp::Arial(20.25, true);
     auto *Label2 = new QLabel(QStringLiteral("Bedankt,"), this);
@@ -39,7 +37,7 @@ frmEinde::frmEinde() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label2->setFont(groot);
     Ontwerp::ZetTekstKleur(Label2, Ontwerp::Kleur(Ontwerp::Blauw));
 
-    lblNaam = new QLabel(SpelerNaam.isEmpty() ? StandaardNaam() : SpelerNaam, this);
+    lblNaam = new QLabel(context.SpelerNaam.isEmpty() ? StandaardNaam() : context.SpelerNaam, this);
     Ontwerp::Plaats(lblNaam, 5880, 5760, 1590, 480);
     lblNaam->setTextFormat(Qt::PlainText);
     lblNaam->setFont(groot);
@@ -68,16 +66,19 @@ void frmEinde::ToonGemaximaliseerd()
     Ontwerp::Maximaliseer(this);
 }
 
-std::function<void()> &frmEinde::EindeProgramma()
+QRect frmEinde::DiplomaVak()
 {
-    static std::function<void()> einde = [] { QCoreApplication::exit(0); };
-    return einde;
+    return Ontwerp::Rechthoek(3240, -240, 4935, 6495);
 }
 
 void frmEinde::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, m_achtergrond);
+    if (!imgEinde.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(DiplomaVak(), imgEinde);
+    }
 }
 
 void frmEinde::closeEvent(QCloseEvent *event)

@@ -5,26 +5,24 @@
 #include <QWidget>
 #include <functional>
 
+class Context;
 class QLabel;
 class QTimer;
 
 // The farewell window: the diploma and the child's name; 3500 ms after it was created the
-// program ends.
+// program ends (the context's EindeProgramma).
 class frmEinde : public QWidget
 {
     Q_OBJECT
 public:
-    frmEinde();
+    explicit frmEinde(Context &context);
     ~frmEinde() override;
 
     // Shows the window maximised.
     void ToonGemaximaliseerd();
 
-    // What ending the program does; by default it quits the application's event loop.
-    // A test may replace it.
-    static std::function<void()> &EindeProgramma();
-
-    QLabel *imgEinde = nullptr;
+    // The diploma: a picture of the window itself, not a control a screen reader would stop at.
+    QPixmap imgEinde;
     QLabel *lblNaam = nullptr;
     QLabel *Label1 = nullptr;
     QTimer *Timer1 = nullptr;
@@ -35,5 +33,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static QRect DiplomaVak();
+
     QPixmap m_achtergrond;
 };

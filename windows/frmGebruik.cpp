@@ -2,19 +2,18 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrlQuery>
-#include <algorithm>
+#include <cmath>
 
+#include "Context.h"
+#include "Koppeling.h"
 #include "Maker.h"
 #include "Ontwerp.h"
-#include "Paden.h"
 
 namespace
 {
@@ -26,9 +25,25 @@ QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, in
                           Ontwerp::Helderblauw);
 }
 
-QString LeesOvereenkomst()
+// A link where the design has a label: its text stays where the label's stood, its focus frame
+// around it; an address longer than the designed box is never cut off.
+Koppeling *MaakKoppeling(QWidget *ouder, const QString &adres, int links, int boven, int breedte,
+                         int hoogte)
 {
-    QFile bestand(Paden::DataBestand(QStringLiteral("Overeenkomst.txt")));
+    auto *link = new Koppeling(adres, ouder);
+    link->setFont(Ontwerp::Arial(12, true));
+    Ontwerp::ZetTekstKleur(link, Ontwerp::Kleur(Ontwerp::Helderblauw));
+    Ontwerp::Plaats(link, links, boven, breedte, hoogte);
+    link->setGeometry(
+        link->geometry().marginsAdded(QMargins(Koppeling::Rand, 0, Koppeling::Rand, 0)));
+    // As wide as its text: the hand and the focus frame show where a click opens it.
+    link->resize(link->sizeHint().width(), link->height());
+    return link;
+}
+
+QString LeesOvereenkomst(const QString &pad)
+{
+    QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
         return QStringLiteral("De gebruiksovereenkomst (Overeenkomst.txt) ontbreekt of kan niet "
                               "gelezen worden.");
@@ -39,8 +54,8 @@ QString LeesOvereenkomst()
 
 } // namespace
 
-frmGebruik::frmGebruik(QWidget *hoofdvenster)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+frmGebruik::frmGebruik(Context &context, QWidget *hoofdvenster)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ctx(context),
       m_hoofdvenster(hoofdvenster)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -50,21 +65,27 @@ frmGebruik::frmGebruik(QWidget *hoofdvenster)
     if (hoofdvenster)
         m_hoofdvensterGemaximaliseerd = hoofdvenster->isMaximized();
 
-    auto *imgTelvix = new QLabel(this);
-    Ontwerp::Plaats(imgTelvix, 360, 240, 3240, 2220);
-    Ontwerp::ToonAfbeelding(imgTelvix, Ontwerp::LogoBeeld());
+    Ontwerp::Logo(this, 360, 240, 3240, 2220);
 
-    MaakLabel(this, QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
-    lblMail = MaakLabel(this, QString::fromLatin1(Maker::MailAdres), 5760, 240, 3255, 375);
-    MaakLabel(this, QStringLiteral("Website : "), 3840, 1680, 1455, 375);
-    lblURL = MaakLabel(this, QString::fromLatin1(Maker::WebAdres), 5760, 1680, 2655, 375);
-    const QCursor hand(Ontwerp::LaadBeeld(QStringLiteral(":/beelden/hand.png"), this), 13, 5);
-    for (QLabel *link : {lblMail, lblURL}) {
-        // A distributor's own address may be longer than the designed box: it is never cut off.
-        link->resize(std::max(link->width(), link->sizeHint().width()), link->height());
+    QLabel *lblEmail = MaakLabel(this, QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
+    lblMail = MaakKoppeling(this, QString::fromLatin1(Maker::MailAdres), 5760, 240, 3255, 375);
+    lblMail->setAccessibleDescription(QStringLiteral("Schrijf TELVIX een e-mail"));
+    QLabel *lblWebsite = MaakLabel(this, QStringLiteral("Website : "), 3840, 1680, 1455, 375);
+    lblURL = MaakKoppeling(this, QString::fromLatin1(Maker::WebAdres), 5760, 1680, 2655, 375);
+    lblURL->setAccessibleDescription(QStringLiteral("Open de website van TELVIX"));
+    // A screen reader says what each link is: "E-mail", "Website".
+    lblEmail->setBuddy(lblMail);
+    lblWebsite->setBuddy(lblURL);
+    // The click point lies on the fingertip, in the picture's own pixels: twice as far in at 2x.
+    const QPixmap handBeeld = Ontwerp::LaadBeeld(QStringLiteral(":/beelden/hand.png"), this);
+    const qreal handSchaal = handBeeld.devicePixelRatio();
+    const QCursor hand(handBeeld, int(std::lround(13 * handSchaal)),
+                       int(std::lround(5 * handSchaal)));
+    for (Koppeling *link : {lblMail, lblURL})
         link->setCursor(hand);
-        link->installEventFilter(this);
-    }
+    // A failure to open (no mail program, no browser) is not reported; the window stays.
+    connect(lblMail, &Koppeling::Klik, this, [this] { m_ctx.OpenAdres(MailAdres()); });
+    connect(lblURL, &Koppeling::Klik, this, [this] { m_ctx.OpenAdres(WebAdres()); });
 
     auto *lblGebruik = new QLabel(QStringLiteral("GEBRUIKSOVEREENKOMST"), this);
     Ontwerp::Plaats(lblGebruik, 360, 2760, 4455, 495);
@@ -79,13 +100,20 @@ frmGebruik::frmGebruik(QWidget *hoofdvenster)
     Text2->setFont(Ontwerp::Arial(9.75));
     Ontwerp::ZetAchtergrond(Text2, Ontwerp::Kleur(Ontwerp::Lichtgeel));
     Ontwerp::ZetTekstKleur(Text2, Qt::black);
-    Text2->setPlainText(LeesOvereenkomst());
+    Text2->setPlainText(
+        LeesOvereenkomst(m_ctx.Mappen.DataBestand(QStringLiteral("Overeenkomst.txt"))));
+    Text2->setAccessibleName(QStringLiteral("Gebruiksovereenkomst"));
+    // The keys start in the agreement, to read it with the arrows; Tab goes on to the button
+    // and the links. Return on a link at once would open a mail program unasked.
+    Text2->setFocus();
 
     // The caption is longer than the button is wide: it breaks over two lines, as it would wrap.
     cmdSluit =
         new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), this);
     Ontwerp::Plaats(cmdSluit, 4680, 7440, 3375, 615);
     cmdSluit->setFont(Ontwerp::Arial(9.75, true));
+    // Return presses it once the keys have reached it, as Space does.
+    cmdSluit->setAutoDefault(true);
     connect(cmdSluit, &QPushButton::clicked, this, [this] {
         // The same main window comes back with its drill as it stands; nothing is reloaded.
         if (m_hoofdvenster) {
@@ -93,6 +121,8 @@ frmGebruik::frmGebruik(QWidget *hoofdvenster)
                 Ontwerp::Maximaliseer(m_hoofdvenster);
             else
                 m_hoofdvenster->show();
+            // It takes the keys again, also where no window manager hands them over.
+            m_hoofdvenster->activateWindow();
         }
         m_sluitToegestaan = true;
         close();
@@ -104,6 +134,8 @@ frmGebruik::~frmGebruik() = default;
 void frmGebruik::ToonGemaximaliseerd()
 {
     Ontwerp::Maximaliseer(this);
+    // The main window is hidden meanwhile: the keys come here.
+    activateWindow();
 }
 
 QUrl frmGebruik::MailAdres()
@@ -121,27 +153,6 @@ QUrl frmGebruik::MailAdres()
 QUrl frmGebruik::WebAdres()
 {
     return QUrl(QString::fromLatin1(Maker::WebAdres) + QLatin1Char('/'));
-}
-
-std::function<bool(const QUrl &)> &frmGebruik::OpenAdres()
-{
-    static std::function<bool(const QUrl &)> open = [](const QUrl &adres) {
-        return QDesktopServices::openUrl(adres);
-    };
-    return open;
-}
-
-bool frmGebruik::eventFilter(QObject *object, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        // A failure to open (no mail program, no browser) is not reported; the window stays.
-        if (object == lblMail)
-            OpenAdres()(MailAdres());
-        else if (object == lblURL)
-            OpenAdres()(WebAdres());
-    }
-    return QWidget::eventFilter(object, event);
 }
 
 void frmGebruik::closeEvent(QCloseEvent *event)

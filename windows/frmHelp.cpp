@@ -2,24 +2,17 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
 
 #include "Ontwerp.h"
-#include "Paden.h"
 #include "Tekst.h"
 
 namespace
 {
-
-// Every window that is open, for SluitAlle() and the main window.
-QList<frmHelp *> &AlleHelpVensters()
-{
-    static QList<frmHelp *> vensters;
-    return vensters;
-}
 
 constexpr int LetterGrootte = 12; // points; used as pixels for the line pitch, as designed
 constexpr int RegelAfstand = LetterGrootte + 6;
@@ -51,58 +44,46 @@ private:
     frmHelp *m_venster;
 };
 
-frmHelp::frmHelp(QWidget *parent)
+frmHelp::frmHelp(const QString &helpBestand, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_letter(HelpLettertype()), m_maat(m_letter)
+      m_helpBestand(helpBestand), m_letter(HelpLettertype()), m_maat(m_letter)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   UITLEG  BIJ   ZWENTEREN"));
+    setAccessibleName(QStringLiteral("Uitleg bij Zwenteren"));
     setFixedSize(Ontwerp::Px(8415), Ontwerp::Px(4920));
     Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(Ontwerp::Grijs));
 
     picEinde = new Scherm(this);
     Ontwerp::Plaats(picEinde, 0, 0, 8415, 4215);
-    const QSize maat = picEinde->size();
-    m_picEinde = QImage(maat, QImage::Format_RGB32);
+    // A screen reader cannot follow the scroll: it finds the whole text here (set by Load).
+    picEinde->setAccessibleName(QStringLiteral("Uitleg"));
+    // The frames are composed at the screen's pixel density, so the text stays sharp at every
+    // scale; positions stay in the design's pixels.
+    const qreal dichtheid = devicePixelRatioF();
+    const QSize maat = (QSizeF(picEinde->size()) * dichtheid).toSize();
+    for (QImage *beeld : {&m_picEinde, &m_picBuffer, &m_picBackBuffer}) {
+        *beeld = QImage(maat, QImage::Format_RGB32);
+        beeld->setDevicePixelRatio(dichtheid);
+    }
     m_picEinde.fill(Qt::black);
-    m_picBuffer = QImage(maat, QImage::Format_RGB32);
-    m_picBackBuffer = QImage(maat, QImage::Format_RGB32);
     m_picBackBuffer.fill(Ontwerp::Kleur(Ontwerp::Zilver));
 
     cmdEinde = new QPushButton(Ontwerp::SluitenTekst(), this);
     Ontwerp::Plaats(cmdEinde, 3720, 4320, 1215, 495);
     cmdEinde->setFont(Ontwerp::Arial(15.75));
     Ontwerp::ZetKnopKleur(cmdEinde, Ontwerp::Kleur(Ontwerp::Cyaan));
-    connect(cmdEinde, &QPushButton::clicked, this, [this] {
-        tmrVeld->stop();
-        close();
-    });
+    // Return presses it once it has the keys, as Space does.
+    cmdEinde->setAutoDefault(true);
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::Sluit);
 
     tmrVeld = new QTimer(this);
     connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
 
-    AlleHelpVensters().append(this);
     Load();
 }
 
-frmHelp::~frmHelp()
-{
-    AlleHelpVensters().removeAll(this);
-}
-
-QList<frmHelp *> frmHelp::Open()
-{
-    return AlleHelpVensters();
-}
-
-void frmHelp::SluitAlle()
-{
-    const QList<frmHelp *> vensters = AlleHelpVensters();
-    for (frmHelp *venster : vensters) {
-        venster->tmrVeld->stop();
-        venster->close();
-    }
-}
+frmHelp::~frmHelp() = default;
 
 QColor frmHelp::RegelKleur(double y)
 {
@@ -118,21 +99,29 @@ QColor frmHelp::RegelKleur(double y)
 
 void frmHelp::TekenAchtergrond(QImage &beeld)
 {
-    constexpr int T = Ontwerp::TwipsPerPixel;
-    const int H = beeld.height() * T;
+    // Twips per row of the picture's own pixels, which are smaller than the design's at a
+    // pixel density above 1.
+    const qreal dichtheid = beeld.devicePixelRatio();
+    const double T = Ontwerp::TwipsPerPixel / dichtheid;
+    const int H = int(std::lround(beeld.height() * T));
     float blauw = 255;
     const float stap = -1275.0f / float(H);
-    QPainter p(&beeld);
-    for (int y = 0; y <= H; y += 5) {
-        // The band runs from y - 1 to y + 5 twips; it colours the pixel rows whose middle it
-        // covers, so later bands overwrite the overlap as they do when drawn one after another.
-        const int vanRij = int(std::ceil((y - 1 - T / 2.0) / T));
-        const int totRij = int(std::ceil((y + 5 - T / 2.0) / T));
-        if (totRij > vanRij)
-            p.fillRect(0, vanRij, beeld.width(), totRij - vanRij,
-                       QColor(0, 0, int(std::nearbyint(blauw))));
-        blauw += stap;
+    beeld.setDevicePixelRatio(1);
+    {
+        QPainter p(&beeld);
+        for (int y = 0; y <= H; y += 5) {
+            // The band runs from y - 1 to y + 5 twips; it colours the pixel rows whose middle it
+            // covers, so later bands overwrite the overlap as they do when drawn one after
+            // another.
+            const int vanRij = int(std::ceil((y - 1 - T / 2.0) / T));
+            const int totRij = int(std::ceil((y + 5 - T / 2.0) / T));
+            if (totRij > vanRij)
+                p.fillRect(0, vanRij, beeld.width(), totRij - vanRij,
+                           QColor(0, 0, int(std::nearbyint(blauw))));
+            blauw += stap;
+        }
     }
+    beeld.setDevicePixelRatio(dichtheid);
 }
 
 QStringList frmHelp::LeesHelpTekst(const QString &pad)
@@ -161,9 +150,10 @@ void frmHelp::Load()
 {
     move(Ontwerp::Px(3000), Ontwerp::Px(2400));
     m_picBuffer.fill(Qt::black);
-    Regels = LeesHelpTekst(Paden::DataBestand(QStringLiteral("Help.txt")));
+    Regels = LeesHelpTekst(m_helpBestand);
     AantalRegels = qint16(Regels.size());
-    Verschuiving = m_picBuffer.height();
+    picEinde->setAccessibleDescription(Regels.join(QLatin1Char('\n')));
+    Verschuiving = int(std::lround(m_picBuffer.deviceIndependentSize().height()));
     TekenAchtergrond(m_picBackBuffer);
     tmrVeld->start(100);
     cmdEinde->hide();
@@ -178,8 +168,8 @@ void frmHelp::tmrVeld_Timer()
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setFont(m_letter);
         const QFontMetricsF &maat = m_maat;
-        const double breedte = m_picBuffer.width();
-        const int hoogte = m_picBuffer.height();
+        const double breedte = m_picBuffer.deviceIndependentSize().width();
+        const int hoogte = int(std::lround(m_picBuffer.deviceIndependentSize().height()));
 
         // Only the lines that reach into the picture are drawn: the others would not show.
         const int n = AantalRegels;
@@ -202,10 +192,31 @@ void frmHelp::tmrVeld_Timer()
         tmrVeld->stop();
         Load();
         cmdEinde->show();
+        // The keys go to "Sluiten" as soon as it is there.
+        if (isActiveWindow())
+            cmdEinde->setFocus(Qt::OtherFocusReason);
     }
 
     // The finished frame goes to the screen whole; the old one becomes the next work surface.
     m_picEinde.swap(m_picBuffer);
     picEinde->update();
     --Verschuiving;
+}
+
+void frmHelp::Sluit()
+{
+    tmrVeld->stop();
+    close();
+}
+
+void frmHelp::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window as "Sluiten" does, also before the first pass has ended: the
+    // keyboard's way back to the drill, as a click on the main window is the mouse's.
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        Sluit();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

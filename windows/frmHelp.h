@@ -16,13 +16,9 @@ class frmHelp : public QWidget
     Q_OBJECT
 public:
     // Creates the window and loads it (reads Help.txt, starts the scroll). Not yet shown.
-    explicit frmHelp(QWidget *parent = nullptr);
+    // The window on the help text at `helpBestand` (Data/Help.txt of the program).
+    explicit frmHelp(const QString &helpBestand, QWidget *parent = nullptr);
     ~frmHelp() override;
-
-    // The help windows that are open.
-    static QList<frmHelp *> Open();
-    // Closes every open help window.
-    static void SluitAlle();
 
     static constexpr int MaxRegels = 3000;
     // The colour of a line whose top lies at y pixels in the picture.
@@ -39,6 +35,8 @@ public:
     void tmrVeld_Timer();
     // The frame now on screen.
     QImage Beeld() const { return m_picEinde; }
+    // "Sluiten": stops the scroll and closes the window.
+    void Sluit();
 
     QStringList Regels;
     qint16 AantalRegels = 0;
@@ -46,8 +44,12 @@ public:
     QTimer *tmrVeld = nullptr;
     QPushButton *cmdEinde = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     class Scherm;
+    QString m_helpBestand;
     Scherm *picEinde = nullptr;
     QImage m_picBackBuffer;
     QImage m_picBuffer;

@@ -7,11 +7,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "Muziek.h"
+#include "Context.h"
 #include "Ontwerp.h"
 #include "ScoreTabel.h"
-#include "SpelerNaam.h"
-#include "frmMuziek.h"
 #include "frmZwenteren.h"
 
 namespace
@@ -26,10 +24,13 @@ QLabel *MaakLabel(QWidget *ouder, const QString &tekst, int links, int boven, in
 
 } // namespace
 
-frmIntro::frmIntro(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+frmIntro::frmIntro(Context &context, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_ctx(context)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
+    // No title bar, so no title: a screen reader names the window by this.
+    setAccessibleName(QStringLiteral("Zwenteren"));
     setFixedSize(Ontwerp::Px(7620), Ontwerp::Px(5235));
     Ontwerp::ZetAchtergrond(this, Ontwerp::Kleur(Ontwerp::Grijs));
 
@@ -37,9 +38,10 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frameless
     FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Ontwerp::Plaats(FrameIntro, 240, 120, 7080, 4890);
 
-    auto *imgTelvix = new QLabel(FrameIntro);
+    imgTelvix = new QLabel(FrameIntro);
+    imgTelvix->setObjectName(QStringLiteral("imgTelvix"));
+    imgTelvix->setAccessibleName(Ontwerp::LogoNaam());
     Ontwerp::Plaats(imgTelvix, 120, 240, 3255, 2175);
-    Ontwerp::ToonAfbeelding(imgTelvix, Ontwerp::LogoBeeld());
 
     auto *Label1 = MaakLabel(FrameIntro, QStringLiteral("Zwenteren"), 3720, 240, 3210, 765, 32.25,
                              Ontwerp::Rood);
@@ -68,12 +70,25 @@ frmIntro::frmIntro(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frameless
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer); // never earlier than the 3000 ms
-    Timer1->setInterval(3000);
+    Timer1->setInterval(m_ctx.IntroMs);
     connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
     Timer1->start();
 }
 
 frmIntro::~frmIntro() = default;
+
+void frmIntro::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Decoding the logo costs more than the rest of the window: it follows the first paint, a
+    // frame later, so the start screen is there at once.
+    if (m_logoGevraagd)
+        return;
+    m_logoGevraagd = true;
+    QMetaObject::invokeMethod(
+        this, [this] { Ontwerp::ToonAfbeelding(imgTelvix, Ontwerp::LogoBeeld()); },
+        Qt::QueuedConnection);
+}
 
 QString frmIntro::NaamUitAntwoord(const QString &antwoord)
 {
@@ -82,33 +97,40 @@ QString frmIntro::NaamUitAntwoord(const QString &antwoord)
 
 void frmIntro::Timer1_Timer()
 {
-    // The name prompt below keeps the event loop running: a later tick must not start the
-    // sequence again.
+    // Once: the name prompt below leaves the timer's ticks to run meanwhile.
     Timer1->stop();
 
-    if (!frmMuziek::Instantie())
-        new frmMuziek; // it starts the start tune; it lives until the program ends
-    Muziek::StartMuziek();
-    Muziek::MuziekAanUit();
-    Muziek::MuziekAanUit();
+    m_ctx.Geluid->StartMuziek();
 
-    QPointer<frmZwenteren> hoofdvenster = new frmZwenteren;
+    QPointer<frmZwenteren> hoofdvenster = new frmZwenteren(m_ctx);
     hoofdvenster->ToonGemaximaliseerd();
 
     // The input box: a title and the prompt, no default answer. Cancelling gives empty text.
-    QInputDialog vraag(hoofdvenster);
-    vraag.setWindowTitle(QStringLiteral("JE NAAM IS ..."));
-    vraag.setLabelText(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n"
-                                      "\r\n"
-                                      "Gebruik in dit scherm even de knop 'HELP'\r\n"
-                                      "voor iets meer uitleg bij dit programma."));
-    vraag.setInputMode(QInputDialog::TextInput);
-    vraag.setOkButtonText(QStringLiteral("OK"));
-    vraag.setCancelButtonText(QStringLiteral("Annuleren"));
-    const bool bevestigd = vraag.exec() == QDialog::Accepted;
-    SpelerNaam = NaamUitAntwoord(bevestigd ? vraag.textValue() : QString());
-
-    if (hoofdvenster)
-        hoofdvenster->StartAftellen();
-    close();
+    // Modal to the whole program, as the child must give a name before anything else.
+    auto *vraag = new QInputDialog(hoofdvenster);
+    vraag->setAttribute(Qt::WA_DeleteOnClose);
+    vraag->setWindowModality(Qt::ApplicationModal);
+    vraag->setWindowTitle(QStringLiteral("JE NAAM IS ..."));
+    vraag->setLabelText(QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n"
+                                       "\r\n"
+                                       "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                       "voor iets meer uitleg bij dit programma."));
+    vraag->setInputMode(QInputDialog::TextInput);
+    vraag->setOkButtonText(QStringLiteral("OK"));
+    vraag->setCancelButtonText(QStringLiteral("Annuleren"));
+    // The first thing a child reads: as large as the boxes of the drill.
+    Ontwerp::ZetBerichtLetters(vraag);
+    connect(vraag, &QDialog::finished, this, [this, vraag, hoofdvenster](int resultaat) {
+        const bool bevestigd = resultaat == QDialog::Accepted;
+        m_ctx.SpelerNaam = NaamUitAntwoord(bevestigd ? vraag->textValue() : QString());
+        if (hoofdvenster) {
+            hoofdvenster->StartAftellen();
+            // The child answers with the keys at once, also where no window manager hands
+            // them over.
+            hoofdvenster->activateWindow();
+        }
+        close();
+    });
+    vraag->show();
+    emit NaamGevraagd(vraag);
 }

@@ -3,40 +3,48 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 
+#include "Context.h"
 #include "Ontwerp.h"
-#include "ScoreBestand.h"
 #include "frmEinde.h"
+#include "frmVoortgang.h"
 
 namespace
 {
 
-frmScores1 *&DeLijst()
+// The list's box as designed, high enough for its ten lines.
+QRect LijstVak()
 {
-    static frmScores1 *lijst = nullptr;
-    return lijst;
+    return Ontwerp::Rechthoek(240, 600, 5895, 2760);
+}
+
+// A rank as a screen reader says it: to it, the columns under "S" and "N" are only spaces.
+QString Voorgelezen(const ScoreTabel &tabel, int rang)
+{
+    const int i = rang - 1;
+    if (tabel.Namen[i].isEmpty() && tabel.Scores[i] == 0)
+        return QStringLiteral("%1. nog niemand").arg(rang);
+    QLocale taal;
+    taal.setNumberOptions(taal.numberOptions() | QLocale::OmitGroupSeparator);
+    const auto getal = [&taal](double waarde) {
+        return taal.toString(waarde, 'f', QLocale::FloatingPointShortest);
+    };
+    return QStringLiteral("%1. %2, score %3, niveau %4")
+        .arg(QString::number(rang), tabel.Namen[i], getal(tabel.Scores[i]),
+             getal(tabel.Niveaus[i]));
 }
 
 } // namespace
 
-frmScores1 *frmScores1::Instantie()
-{
-    return DeLijst();
-}
-
-frmScores1 *frmScores1::Maak()
-{
-    if (!DeLijst())
-        DeLijst() = new frmScores1;
-    return DeLijst();
-}
-
-frmScores1::frmScores1()
+frmScores1::frmScores1(Context &context)
     : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint)
+                           Qt::WindowTitleHint),
+      m_ctx(context)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   DROMPEL  -  DE  TOP  10"));
@@ -56,7 +64,7 @@ frmScores1::frmScores1()
 
     // A display only: no clicks, focus, selection or scrolling, yet drawn in its own colours.
     lstScores = new QListWidget(this);
-    Ontwerp::Plaats(lstScores, 240, 600, 5895, 2760);
+    lstScores->setGeometry(LijstVak());
     lstScores->setFont(Ontwerp::CourierNew(12, true));
     Ontwerp::ZetAchtergrond(lstScores, Ontwerp::Kleur(Ontwerp::Lichtgeel));
     Ontwerp::ZetTekstKleur(lstScores, Ontwerp::Kleur(Ontwerp::Blauw));
@@ -71,6 +79,7 @@ frmScores1::frmScores1()
     lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstScores->setSortingEnabled(false);
     lstScores->setUniformItemSizes(true);
+    lstScores->setAccessibleName(QStringLiteral("De top 10"));
 
     cmdSluiten = new QPushButton(Ontwerp::SluitenTekst(), this);
     Ontwerp::Plaats(cmdSluiten, 3240, 3600, 1455, 585);
@@ -84,34 +93,65 @@ frmScores1::frmScores1()
         connect(sneltoets, &QShortcut::activated, cmdSluiten, &QPushButton::click);
     }
 
+    cmdVoortgang = new QPushButton(QStringLiteral("&Voortgang"), this);
+    Ontwerp::Plaats(cmdVoortgang, 4815, 3600, 1380, 585);
+    cmdVoortgang->setFont(Ontwerp::Arial(12));
+    Ontwerp::ZetKnopKleur(cmdVoortgang, Ontwerp::Kleur(Ontwerp::Lichtcyaan));
+    cmdVoortgang->setToolTip(QStringLiteral("Wat de kinderen geoefend hebben, voor ouders en "
+                                            "leerkrachten"));
+    cmdVoortgang->setEnabled(m_ctx.Historie != nullptr);
+    connect(cmdVoortgang, &QPushButton::clicked, this, &frmScores1::cmdVoortgang_Click);
+
+    connect(m_ctx.Scores.get(), &ScoreOpslag::TabelGewijzigd, this, &frmScores1::VulLijst);
+    VulLijst(m_ctx.Scores->Tabel());
     ToonScores();
 }
 
-frmScores1::~frmScores1()
+frmScores1::~frmScores1() = default;
+
+void frmScores1::cmdVoortgang_Click()
 {
-    if (DeLijst() == this)
-        DeLijst() = nullptr;
+    if (!m_ctx.Historie)
+        return;
+    auto *voortgang = new frmVoortgang(*m_ctx.Historie, this);
+    voortgang->setAttribute(Qt::WA_DeleteOnClose);
+    // The list waits, so the farewell cannot end the program under the parent's eyes.
+    voortgang->setWindowModality(Qt::WindowModal);
+    voortgang->KiesKind(m_ctx.SpelerNaam);
+    voortgang->show();
 }
 
 void frmScores1::ToonScores()
 {
     // A missing or unreadable file leaves the table as it is; the list still shows ten lines.
-    ScoreBestand(ScoreBestand::StandaardPad()).Lees(Tabel);
-    VulLijst(Tabel);
+    m_ctx.Scores->Lees();
 }
 
 void frmScores1::VulLijst(const ScoreTabel &tabel)
 {
     lstScores->clear();
     lstScores->addItems(ScoreRegels(tabel));
+    for (int i = 0; i < lstScores->count(); ++i)
+        lstScores->item(i)->setData(Qt::AccessibleTextRole, Voorgelezen(tabel, i + 1));
     // Lines as high as the font, as a list box draws them, so all ten fit in the box; as wide as
     // the widest line, so none is shortened and a wider one can be scrolled to.
-    int breedte = lstScores->viewport()->width();
+    QRect vak = LijstVak();
+    const int kader = 2 * lstScores->frameWidth();
+    int breedte = vak.width() - kader;
     const QFontMetrics maat = lstScores->fontMetrics();
     // The style draws an item's text this far from either side of the item.
     const int rand = lstScores->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
     for (int i = 0; i < lstScores->count(); ++i)
         breedte = qMax(breedte, maat.horizontalAdvance(lstScores->item(i)->text()) + 2 * rand);
+    // The scroll bar of a wider line would cover the tenth: the box then grows by the bar's
+    // height, into the free space above and below it.
+    if (breedte > vak.width() - kader) {
+        const int extra = maat.height() * lstScores->count() + kader +
+                          lstScores->horizontalScrollBar()->sizeHint().height() - vak.height();
+        if (extra > 0)
+            vak.adjust(0, -extra / 2, 0, extra - extra / 2);
+    }
+    lstScores->setGeometry(vak);
     const QSize regelMaat(breedte, maat.height());
     for (int i = 0; i < lstScores->count(); ++i)
         lstScores->item(i)->setSizeHint(regelMaat);
@@ -128,7 +168,7 @@ void frmScores1::cmdSluiten_Click()
 {
     if (!m_naarEinde) {
         m_naarEinde = true;
-        (new frmEinde)->ToonGemaximaliseerd();
+        (new frmEinde(m_ctx))->ToonGemaximaliseerd();
     }
     close();
 }
@@ -137,7 +177,7 @@ void frmScores1::closeEvent(QCloseEvent *event)
 {
     if (!m_naarEinde && isVisible()) {
         m_naarEinde = true;
-        (new frmEinde)->ToonGemaximaliseerd();
+        (new frmEinde(m_ctx))->ToonGemaximaliseerd();
     }
     QWidget::closeEvent(event);
 }

@@ -4,29 +4,28 @@
 
 #include "ScoreTabel.h"
 
+class Context;
 class QListWidget;
 class QPushButton;
 
-// The top-ten list. Exists once; created hidden by the first reading of the scores.
+// The top-ten list. Made hidden by the main window at the first answer (or at the closing),
+// it shows the top ten of the score store and follows every update of it.
 class frmScores1 : public QWidget
 {
     Q_OBJECT
 public:
-    // The list window, or nullptr when it does not exist.
-    static frmScores1 *Instantie();
-    // The list window, created hidden (filled at once by ToonScores) when it does not exist yet.
-    static frmScores1 *Maak();
-
+    // Made hidden; reads the score file (ToonScores).
+    explicit frmScores1(Context &context);
     ~frmScores1() override;
 
-    // Reads the score file into this window's own table and fills the list.
+    // Reads the score file again; the list follows when it has been read.
     void ToonScores();
     // Clears the list and fills it with the ten lines of the table.
     void VulLijst(const ScoreTabel &tabel);
 
     QListWidget *lstScores = nullptr;
     QPushButton *cmdSluiten = nullptr;
-    ScoreTabel Tabel;
+    QPushButton *cmdVoortgang = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,9 +33,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    frmScores1();
     // Shows the farewell window, then closes the list.
     void cmdSluiten_Click();
+    // The progress window, for a parent or teacher, over the list.
+    void cmdVoortgang_Click();
 
+    Context &m_ctx;
     bool m_naarEinde = false;
 };

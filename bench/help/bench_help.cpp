@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Paden.h"
 #include "frmHelp.h"
 
 int main(int argc, char *argv[])
@@ -25,9 +24,7 @@ int main(int argc, char *argv[])
                           .arg(i)
                           .toUtf8());
     bestand.close();
-    Paden::ZetProgrammaMap(map.path());
-
-    frmHelp venster;
+    frmHelp venster(bestand.fileName());
     venster.tmrVeld->stop();
     venster.show();
     QCoreApplication::processEvents();

@@ -8,11 +8,10 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "AudioApparaat.h"
+#include "Context.h"
+#include "ModuleAudio.h"
 #include "Paden.h"
-#include "SpelerNaam.h"
 #include "frmHelp.h"
-#include "frmMuziek.h"
 #include "frmZwenteren.h"
 
 namespace
@@ -43,15 +42,21 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_stil <program folder> [seconds]\n");
         return 2;
     }
-    Paden::ZetProgrammaMap(QString::fromLocal8Bit(argv[1]));
     const int seconden = argc > 2 ? std::atoi(argv[2]) : 60;
-    SpelerNaam = QStringLiteral("Anna");
+    Context context;
+    context.Mappen = Paden(QString::fromLocal8Bit(argv[1]));
+    context.SpelerNaam = QStringLiteral("Anna");
+    context.Scores = std::make_unique<ScoreOpslag>(
+        ScoreOpslag::Plaatsen{context.Mappen.ProgrammaMap() + QStringLiteral("/Data"), false,
+                              context.Mappen.ProgrammaMap() + QStringLiteral("/Data")});
 
-    AudioApparaat::Open();
-    auto *muziek = new frmMuziek;
-    auto *hoofd = new frmZwenteren;
+    auto *geluid = new ModuleAudio(context.Mappen);
+    context.Geluid.reset(geluid);
+    geluid->Laad();
+    geluid->StartMuziek();
+    auto *hoofd = new frmZwenteren(context);
     hoofd->ToonGemaximaliseerd();
-    auto *help = new frmHelp;
+    auto *help = new frmHelp(context.Mappen.DataBestand(QStringLiteral("Help.txt")));
     help->show();
     Wacht(2000); // start-up done
 
@@ -63,12 +68,10 @@ int main(int argc, char *argv[])
     const double wand = double(klok.elapsed()) / 1000.0;
     std::printf("idle %.1f s: %.2f s CPU = %.2f%% of one core (music %s, %s audio device)\n", wand,
                 cpu, 100.0 * cpu / wand,
-                muziek->MediaPlayer1.Toestand() == MuziekSpeler::Speelt ? "playing" : "not playing",
-                AudioApparaat::IsStil() ? "silent" : "real");
+                geluid->MuziekToestand() == Audio::Speelt ? "playing" : "not playing",
+                geluid->IsStil() ? "silent" : "real");
 
     delete help;
     delete hoofd;
-    delete muziek;
-    AudioApparaat::Sluit();
     return 0;
 }

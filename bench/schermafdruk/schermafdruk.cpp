@@ -1,7 +1,8 @@
 // Grabs the main window, as the program shows it after start-up, into a PNG file.
 //   schermafdruk <program folder with Data, Beeld, Geluid> <out.png> [folder for the others]
-// With a third argument it also grabs the intro, help, information, score list and farewell
-// windows into that folder, to look them over.
+// With a third argument it also grabs the main window with its panels open and the intro, help,
+// information, score list and farewell windows into that folder, to look them over.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -11,8 +12,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Context.h"
 #include "Paden.h"
-#include "SpelerNaam.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
 #include "frmHelp.h"
@@ -45,23 +46,39 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: schermafdruk <program folder> <out.png> [folder]\n");
         return 2;
     }
-    Paden::ZetProgrammaMap(QString::fromLocal8Bit(argv[1]));
-    SpelerNaam = QStringLiteral("Anna");
-    frmEinde::EindeProgramma() = [] {};
+    Context context;
+    context.Mappen = Paden(QString::fromLocal8Bit(argv[1]));
+    context.SpelerNaam = QStringLiteral("Anna");
+    context.Scores = std::make_unique<ScoreOpslag>(
+        ScoreOpslag::Plaatsen{context.Mappen.ProgrammaMap() + QStringLiteral("/Data"), false,
+                              context.Mappen.ProgrammaMap() + QStringLiteral("/Data")});
+    context.EindeProgramma = [] {};
 
-    auto *hoofd = new frmZwenteren;
+    auto *hoofd = new frmZwenteren(context);
     hoofd->ToonGemaximaliseerd();
     bool gelukt = Bewaar(hoofd, QString::fromLocal8Bit(argv[2]));
 
     if (argc > 3) {
         const QDir map(QString::fromLocal8Bit(argv[3]));
         map.mkpath(QStringLiteral("."));
-        auto *intro = new frmIntro;
+        // The settings panel and the music choice, one at a time, over the drill.
+        const auto klik = [hoofd](const char *naam) {
+            if (auto *knop = hoofd->findChild<QAbstractButton *>(QString::fromLatin1(naam)))
+                knop->click();
+        };
+        klik("imgInstellen");
+        gelukt &= Bewaar(hoofd, map.filePath(QStringLiteral("instellingen.png")));
+        klik("cmdInstellen");
+        klik("imgMuziek2");
+        gelukt &= Bewaar(hoofd, map.filePath(QStringLiteral("muziekkeuze.png")));
+        klik("cmdMuziekKeuze");
+
+        auto *intro = new frmIntro(context);
         intro->Timer1->stop();
         intro->show();
         gelukt &= Bewaar(intro, map.filePath(QStringLiteral("intro.png")));
 
-        auto *help = new frmHelp;
+        auto *help = new frmHelp(context.Mappen.DataBestand(QStringLiteral("Help.txt")));
         help->tmrVeld->stop();
         for (int i = 0; i < 200; ++i)
             help->tmrVeld_Timer();
@@ -73,15 +90,15 @@ int main(int argc, char *argv[])
             help->tmrVeld_Timer();
         gelukt &= Bewaar(help, map.filePath(QStringLiteral("help-sluiten.png")));
 
-        auto *info = new frmGebruik(hoofd);
+        auto *info = new frmGebruik(context, hoofd);
         info->ToonGemaximaliseerd();
         gelukt &= Bewaar(info, map.filePath(QStringLiteral("info.png")));
 
-        frmScores1 *lijst = frmScores1::Maak();
+        auto *lijst = new frmScores1(context);
         lijst->show();
         gelukt &= Bewaar(lijst, map.filePath(QStringLiteral("scores.png")));
 
-        auto *einde = new frmEinde;
+        auto *einde = new frmEinde(context);
         einde->ToonGemaximaliseerd();
         gelukt &= Bewaar(einde, map.filePath(QStringLiteral("einde.png")));
     }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -5,7 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Paden.h"
 #include "frmHelp.h"
 
 class TstHelp : public QObject
@@ -20,6 +20,7 @@ class TstHelp : public QObject
         QVERIFY(bestand.open(QIODevice::WriteOnly));
         bestand.write(inhoud);
     }
+    QString HelpBestand() const { return m_map.filePath(QStringLiteral("Data/Help.txt")); }
     void Tik(frmHelp &venster, int keer)
     {
         for (int i = 0; i < keer; ++i)
@@ -31,43 +32,36 @@ private slots:
     {
         QVERIFY(m_map.isValid());
         QVERIFY(QDir(m_map.path()).mkpath(QStringLiteral("Data")));
-        Paden::ZetProgrammaMap(m_map.path());
     }
     void init() { QFile::remove(m_map.filePath(QStringLiteral("Data/Help.txt"))); }
     void cleanup()
     {
-        frmHelp::SluitAlle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void kleurNaarHoogte_data()
-    {
-        QTest::addColumn<double>("y");
-        QTest::addColumn<QColor>("kleur");
-        QTest::newRow("245 wit") << 245.0 << QColor(255, 255, 255);
-        QTest::newRow("400 wit") << 400.0 << QColor(255, 255, 255);
-        QTest::newRow("244 wit door afkappen") << 244.0 << QColor(255, 255, 255);
-        QTest::newRow("100") << 100.0 << QColor(109, 109, 255);
-        QTest::newRow("31") << 31.0 << QColor(34, 34, 255);
-        QTest::newRow("30 zwart") << 30.0 << QColor(0, 0, 0);
-        QTest::newRow("-40 zwart") << -40.0 << QColor(0, 0, 0);
-    }
-    void kleurNaarHoogte()
-    {
-        QFETCH(double, y);
-        QFETCH(QColor, kleur);
-        QCOMPARE(frmHelp::RegelKleur(y), kleur);
+        for (QWidget *venster : QApplication::topLevelWidgets())
+            delete venster;
     }
 
     // The gradient runs from pure blue at the top to (nearly) black at the bottom, never
-    // getting lighter on the way down, and the line is drawn over it in its height's colour.
-    void beeldMetRegel()
+    // getting lighter on the way down, and a line is drawn over it in its height's colour:
+    // white low in the picture, blue-white higher up, black at the top.
+    void regelKleur_data()
     {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QColor>("kleur");
+        QTest::newRow("245 wit") << 245 << QColor(255, 255, 255);
+        QTest::newRow("244 wit door afkappen") << 244 << QColor(255, 255, 255);
+        QTest::newRow("100") << 100 << QColor(109, 109, 255);
+        QTest::newRow("31") << 31 << QColor(34, 34, 255);
+        QTest::newRow("30 zwart") << 30 << QColor(0, 0, 0);
+    }
+    void regelKleur()
+    {
+        QFETCH(int, y);
+        QFETCH(QColor, kleur);
         SchrijfHelp("MMMMMMMM\r\n");
-        frmHelp venster;
+        frmHelp venster(HelpBestand());
         const int H = venster.Verschuiving;
-        // Line 1 has its top at 18 + H - t + 1 on tick t: put it at y = 100.
-        Tik(venster, 18 + H + 1 - 100);
+        // Line 1 has its top at 18 + H - t + 1 on tick t.
+        Tik(venster, 18 + H + 1 - y);
         const QImage beeld = venster.Beeld();
         QCOMPARE(beeld.height(), H);
 
@@ -80,9 +74,9 @@ private slots:
         for (int r = 0; r < H; ++r) {
             for (int x = 0; x < beeld.width(); ++x) {
                 const QColor c = beeld.pixelColor(x, r);
-                if (r < 100 || r >= 100 + 18)
+                if (r < y || r >= y + 18)
                     QCOMPARE(c.red(), 0); // only the gradient outside the line
-                else if (c == QColor(109, 109, 255))
+                else if (c == kleur)
                     ++inKleur;
             }
         }
@@ -110,7 +104,7 @@ private slots:
         QFETCH(bool, sluiten);
         if (inhoud != "-")
             SchrijfHelp(inhoud);
-        frmHelp venster;
+        frmHelp venster(HelpBestand());
         const int H = venster.Verschuiving;
         const QPoint plaats = venster.pos();
         venster.move(plaats + QPoint(123, 45)); // dragged away by its title bar
@@ -131,32 +125,21 @@ private slots:
 
     void ontbrekendBestandZegtHet()
     {
-        frmHelp venster;
+        frmHelp venster(HelpBestand());
         QCOMPARE(venster.AantalRegels, 1);
         QVERIFY(venster.Regels.first().contains(QStringLiteral("Help.txt")));
         QVERIFY(venster.Regels.first().contains(QStringLiteral("ontbreekt")));
     }
 
-    void tekenset_data()
-    {
-        QTest::addColumn<QByteArray>("inhoud");
-        QTest::addColumn<QString>("regel");
-        QTest::newRow("UTF-8") << QByteArray("Drie\xc3\xabn \xe2\x82\xac\r\n")
-                               << QStringLiteral("Drieën €");
-        QTest::newRow("UTF-8 met BOM") << QByteArray("\xef\xbb\xbfna\xc3\xaf"
-                                                     "ef")
-                                       << QStringLiteral("naïef");
-        QTest::newRow("Windows-1252") << QByteArray("Drie\xebn \x80 na\xef"
-                                                    "ef\r\n")
-                                      << QStringLiteral("Drieën € naïef");
-    }
+    // The help text goes through the program's one decoder (its cases are tested there): a help
+    // file from an older system reads right.
     void tekenset()
     {
-        QFETCH(QByteArray, inhoud);
-        QFETCH(QString, regel);
-        SchrijfHelp(inhoud);
-        frmHelp venster;
-        QCOMPARE(venster.Regels.value(0), regel);
+        SchrijfHelp("Drie\xebn \x80 na\xef"
+                    "ef\r\ntwee\r\n");
+        frmHelp venster(HelpBestand());
+        QCOMPARE(venster.Regels,
+                 QStringList({QStringLiteral("Drieën € naïef"), QStringLiteral("twee")}));
     }
 
     void hoogstens3000Regels()
@@ -165,36 +148,31 @@ private slots:
         for (int i = 1; i <= 3005; ++i)
             inhoud += QByteArray::number(i) + "\r\n";
         SchrijfHelp(inhoud);
-        frmHelp venster;
+        frmHelp venster(HelpBestand());
         QCOMPARE(venster.AantalRegels, 3000);
         QCOMPARE(venster.Regels.last(), QStringLiteral("3000"));
     }
 
-    void tweeVenstersSamenGesloten()
+    // Two help windows lie on each other and scroll each on its own timer.
+    void tweeVensters()
     {
         SchrijfHelp("Uitleg\r\n");
-        QPointer<frmHelp> eerste = new frmHelp;
-        QPointer<frmHelp> tweede = new frmHelp;
+        QPointer<frmHelp> eerste = new frmHelp(HelpBestand());
+        QPointer<frmHelp> tweede = new frmHelp(HelpBestand());
         eerste->show();
         tweede->show();
-        QCOMPARE(frmHelp::Open().size(), 2);
         QCOMPARE(eerste->pos(), tweede->pos());
-        // Each scrolls on its own timer.
         const int eersteVoor = eerste->Verschuiving;
         const int tweedeVoor = tweede->Verschuiving;
         QTRY_VERIFY(eerste->Verschuiving < eersteVoor && tweede->Verschuiving < tweedeVoor);
-
-        frmHelp::SluitAlle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(eerste.isNull());
-        QVERIFY(tweede.isNull());
-        QVERIFY(frmHelp::Open().isEmpty());
+        Tik(*eerste, 10);
+        QVERIFY(eerste->Verschuiving < tweede->Verschuiving - 5);
     }
 
     void sluitenKnopSluitHetVenster()
     {
         SchrijfHelp("Uitleg\r\n");
-        QPointer<frmHelp> venster = new frmHelp;
+        QPointer<frmHelp> venster = new frmHelp(HelpBestand());
         venster->show();
         Tik(*venster, venster->Verschuiving + 45);
         QVERIFY(venster->cmdEinde->isVisible());

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,51 +7,29 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
 
+#include "Geschiedenis.h"
+#include "Geschiedenisbestand.h"
 #include "KlikBeeld.h"
 #include "Paden.h"
+#include "Proefvenster.h"
 #include "Programma.h"
 #include "ScoreBestand.h"
-#include "SpelerNaam.h"
-#include "Toeval.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
 #include "frmHelp.h"
 #include "frmIntro.h"
-#include "frmMuziek.h"
 #include "frmScores1.h"
 #include "frmZwenteren.h"
 
 namespace
 {
-
-// Answers the next modal box from inside its own event loop, as a child would.
-void BeantwoordModaal(std::function<void(QWidget *)> antwoord)
-{
-    auto *wachter = new QTimer;
-    wachter->setInterval(10);
-    QObject::connect(wachter, &QTimer::timeout, [wachter, antwoord] {
-        if (QWidget *box = QApplication::activeModalWidget()) {
-            wachter->stop();
-            wachter->deleteLater();
-            antwoord(box);
-        }
-    });
-    wachter->start();
-}
-
-void DrukKnop(QWidget *box, QMessageBox::StandardButton knop)
-{
-    auto *bericht = qobject_cast<QMessageBox *>(box);
-    QVERIFY(bericht);
-    QTest::mouseClick(bericht->button(knop), Qt::LeftButton);
-}
 
 QStringList Regels(const QListWidget *lijst)
 {
@@ -62,10 +39,10 @@ QStringList Regels(const QListWidget *lijst)
     return regels;
 }
 
-QStringList RegelsVanHetBestand()
+QStringList RegelsVanHetBestand(const Paden &mappen)
 {
     ScoreTabel tabel;
-    ScoreBestand(ScoreBestand::StandaardPad()).Lees(tabel);
+    ScoreBestand(mappen.DataBestand(QStringLiteral("scores1.dat"))).Lees(tabel);
     return ScoreRegels(tabel);
 }
 
@@ -82,7 +59,7 @@ bool KlikJuisteAntwoord(frmZwenteren *hoofd)
 {
     for (int i = 0; i < 4; ++i) {
         auto *knop = hoofd->findChild<QPushButton *>(QStringLiteral("cmdAntwoord%1").arg(i));
-        if (knop && knop->text() == hoofd->LeesStaat().Getal3) {
+        if (knop && knop->text() == hoofd->LeesDril().Staat().Getal3) {
             QTest::mouseClick(knop, Qt::LeftButton);
             return true;
         }
@@ -90,12 +67,23 @@ bool KlikJuisteAntwoord(frmZwenteren *hoofd)
     return false;
 }
 
-frmEinde *Afscheid()
+// Clicks an answer button that shows a wrong answer; false when none does.
+bool KlikFoutAntwoord(frmZwenteren *hoofd)
 {
-    for (QWidget *venster : QApplication::topLevelWidgets())
-        if (auto *einde = qobject_cast<frmEinde *>(venster))
-            return einde;
-    return nullptr;
+    for (int i = 0; i < 4; ++i) {
+        auto *knop = hoofd->findChild<QPushButton *>(QStringLiteral("cmdAntwoord%1").arg(i));
+        if (knop && knop->text() != hoofd->LeesDril().Staat().Getal3) {
+            QTest::mouseClick(knop, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
+frmZwenteren *Hoofdvenster()
+{
+    const QList<frmZwenteren *> vensters = Vensters<frmZwenteren>();
+    return vensters.isEmpty() ? nullptr : vensters.first();
 }
 
 bool KopieerMap(const QString &van, const QString &naar)
@@ -112,27 +100,43 @@ bool KopieerMap(const QString &van, const QString &naar)
 
 } // namespace
 
+// The whole program run in its own process, with the program's own data.
 class TstProgramma : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_map;
-    QElapsedTimer m_klok;
-    qint64 m_eindeOp = -1;
+    std::unique_ptr<Proefmap> m_map;
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_map.isValid());
-        QVERIFY(KopieerMap(QStringLiteral(ZW_DATA_DIR), m_map.path()));
-        Paden::ZetProgrammaMap(m_map.path());
         QApplication::setQuitOnLastWindowClosed(false);
-        Toeval::Programma() = Toeval(20240517);
-        frmEinde::EindeProgramma() = [this] {
-            if (m_eindeOp < 0)
-                m_eindeOp = m_klok.elapsed();
-        };
+    }
+    void init()
+    {
+        m_map = std::make_unique<Proefmap>();
+        QVERIFY(m_map->Klaar());
+        QVERIFY(QFile::remove(m_map->Ctx.Mappen.DataBestand(QStringLiteral("scores1.dat"))));
+        QVERIFY(KopieerMap(QStringLiteral(ZW_DATA_DIR), m_map->Pad()));
+        m_map->Ctx.SpelerNaam.clear();
+    }
+    void cleanup() { m_map.reset(); }
+
+    // The start screen shows three seconds and the farewell three and a half, as the program's
+    // own context has it; the tests here shorten both.
+    void wachttijden()
+    {
+        const Context gewoon;
+        QCOMPARE(gewoon.IntroMs, 3000);
+        QCOMPARE(gewoon.AfscheidMs, 3500);
+        m_map->Ctx.IntroMs = 3000;
+        QPointer<frmIntro> intro = Programma::Start(m_map->Ctx);
+        QCOMPARE(intro->Timer1->interval(), 3000);
+        QCOMPARE(intro->Timer1->timerType(), Qt::PreciseTimer);
+        QVERIFY(intro->Timer1->isActive());
+        QVERIFY(!Hoofdvenster());
+        delete intro;
     }
 
     // The whole run: intro, name, one answer, the closing question, (the list,) the farewell
@@ -154,152 +158,161 @@ private slots:
         QFETCH(bool, annuleren);
         QFETCH(QString, naam);
         QFETCH(bool, lijstZien);
-        SpelerNaam.clear();
-        m_eindeOp = -1;
+        Context &ctx = m_map->Ctx;
+        const QString historie = m_map->Pad() + QStringLiteral("/geschiedenis.sqlite");
+        ctx.Historie = std::make_unique<Geschiedenis>(historie);
 
-        m_klok.start();
-        QPointer<frmIntro> intro = Programma::Start();
-        QVERIFY(QTest::qWaitForWindowExposed(intro));
+        QPointer<frmIntro> intro = Programma::Start(ctx);
+        QSignalSpy gevraagd(intro.data(), &frmIntro::NaamGevraagd);
+        QVERIFY(intro->isVisible());
         QVERIFY(intro->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(frmZwenteren::Instantie(), nullptr);
+        QCOMPARE(m_map->Geluid().StartMuziekKeren, 0);
+        QVERIFY(!Hoofdvenster());
+        // The logo follows the first paint of the start screen.
+        const auto *logo = intro->findChild<QLabel *>(QStringLiteral("imgTelvix"));
+        QVERIFY(logo);
+        QTRY_VERIFY(!logo->pixmap().isNull());
 
-        // The name prompt opens inside the intro's timer and holds the event loop: it is
-        // looked at and answered from within, as a child would.
-        struct {
-            qint64 geopendOp = -1;
-            QString titel, tekst, begintekst;
-            QPointer<frmZwenteren> hoofd;
-            bool introErnaast = false;
-            frmMuziek *muziek = nullptr;
-            bool nogSteedsEen = false;
-        } prompt;
-        BeantwoordModaal([&](QWidget *box) {
-            auto *dialoog = qobject_cast<QInputDialog *>(box);
-            if (!dialoog)
-                return;
-            prompt.geopendOp = m_klok.elapsed();
-            prompt.titel = dialoog->windowTitle();
-            prompt.tekst = dialoog->labelText();
-            prompt.begintekst = dialoog->textValue();
-            prompt.hoofd = frmZwenteren::Instantie();
-            prompt.introErnaast = intro && intro->isVisible();
-            prompt.muziek = frmMuziek::Instantie();
-            // The prompt does not start the sequence again, however long it stays open: the
-            // start-up's timer has stopped and only one main window and one prompt exist.
-            QTimer::singleShot(0, dialoog, [&, dialoog] {
-                const QWidgetList vensters = QApplication::topLevelWidgets();
-                prompt.nogSteedsEen =
-                    intro && !intro->Timer1->isActive() &&
-                    frmZwenteren::Instantie() == prompt.hoofd &&
-                    frmMuziek::Instantie() == prompt.muziek &&
-                    QApplication::activeModalWidget() == dialoog &&
-                    std::count_if(vensters.begin(), vensters.end(), [](QWidget *w) {
-                        return qobject_cast<QInputDialog *>(w) != nullptr;
-                    }) == 1;
-                auto *invoer = dialoog->findChild<QLineEdit *>();
-                QTest::keyClicks(invoer, getypt);
-                if (annuleren)
-                    dialoog->reject();
-                else
-                    QTest::keyClick(invoer, Qt::Key_Return);
-            });
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(intro.isNull(), 30000);
-        QVERIFY(prompt.geopendOp >= 3000);
-        QCOMPARE(prompt.titel, QStringLiteral("JE NAAM IS ..."));
-        QCOMPARE(prompt.tekst,
+        // The start-up's tick: the start tune, the main window, and the name prompt over it,
+        // modal to the whole program, the start screen still beside it.
+        QTRY_COMPARE(gevraagd.size(), 1);
+        QCOMPARE(Vensters<QInputDialog>().size(), 1);
+        QInputDialog *vraag = Vensters<QInputDialog>().first();
+        QPointer<frmZwenteren> hoofd = Hoofdvenster();
+        QVERIFY(hoofd && hoofd->isVisible());
+        QVERIFY(intro && intro->isVisible());
+        QVERIFY(!intro->Timer1->isActive());
+        QCOMPARE(m_map->Geluid().StartMuziekKeren, 1);
+        QCOMPARE(m_map->Geluid().MuziekToestand(), Audio::Speelt);
+        QCOMPARE(vraag->windowTitle(), QStringLiteral("JE NAAM IS ..."));
+        QCOMPARE(vraag->labelText(),
                  QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                                 "Gebruik in dit scherm even de knop 'HELP'\r\n"
                                 "voor iets meer uitleg bij dit programma."));
-        QVERIFY(prompt.begintekst.isEmpty());
-        QVERIFY(prompt.hoofd);
-        QVERIFY(prompt.introErnaast);
-        QVERIFY(prompt.muziek);
-        QVERIFY(prompt.nogSteedsEen);
-        QPointer<frmZwenteren> hoofd = prompt.hoofd;
-        QVERIFY(hoofd->isVisible());
-        QCOMPARE(SpelerNaam, naam);
-        QVERIFY(hoofd);
+        QVERIFY(vraag->textValue().isEmpty());
+        QCOMPARE(vraag->windowModality(), Qt::ApplicationModal);
+        QTRY_COMPARE(QApplication::activeModalWidget(), vraag);
+        // Behind the prompt the first exercise waits, and the sequence does not run again.
+        QVERIFY(!hoofd->LeesDril().AftellenLoopt());
+        QCoreApplication::processEvents();
+        QCOMPARE(Vensters<frmZwenteren>().size(), 1);
+        QCOMPARE(Vensters<QInputDialog>().size(), 1);
+        QCOMPARE(m_map->Geluid().StartMuziekKeren, 1);
 
-        // One exercise, answered right; its message box closed.
-        BeantwoordModaal([](QWidget *box) { DrukKnop(box, QMessageBox::Ok); });
-        QVERIFY(KlikJuisteAntwoord(hoofd));
-        QVERIFY(hoofd->LeesStaat().Score > 0);
-        QCOMPARE(hoofd->LeesStaat().AantalOef, 2);
-        QPointer<frmScores1> lijst = frmScores1::Instantie();
-        QVERIFY(lijst && lijst->isHidden());
-        QCOMPARE(Regels(lijst->lstScores), RegelsVanHetBestand());
-        QVERIFY(RegelsVanHetBestand().join(QLatin1Char('\n')).contains(naam));
+        auto *invoer = vraag->findChild<QLineEdit *>();
+        QTest::keyClicks(invoer, getypt);
+        if (annuleren)
+            vraag->reject();
+        else
+            QTest::keyClick(invoer, Qt::Key_Return);
+        QTRY_VERIFY(intro.isNull());
+        QCOMPARE(ctx.SpelerNaam, naam);
+        QVERIFY(hoofd->LeesDril().AftellenLoopt());
+
+        // A round: one exercise answered right, one wrong, one timed out; each box closed.
+        QList<Uitslag> uitslagen;
+        connect(&hoofd->LeesDril(), &Dril::Beoordeeld, this,
+                [&uitslagen](const Uitslag &u) { uitslagen.append(u); });
+        {
+            Beantwoorder beantwoorder;
+            QVERIFY(KlikJuisteAntwoord(hoofd));
+            QTRY_COMPARE(hoofd->LeesDril().Staat().AantalOef, 2);
+            QVERIFY(KlikFoutAntwoord(hoofd));
+            QTRY_COMPARE(hoofd->LeesDril().Staat().AantalOef, 3);
+            // The countdown's ticks, driven here: the drill is not const, only its view is.
+            auto &dril = const_cast<Dril &>(hoofd->LeesDril());
+            for (int tik = 0; tik < 5; ++tik)
+                dril.Tik();
+            QTRY_COMPARE(hoofd->LeesDril().Staat().AantalOef, 4);
+        }
+        QVERIFY(hoofd->LeesDril().Staat().Score > 0);
+        QCOMPARE(uitslagen.size(), 3);
+        QCOMPARE(Vensters<frmScores1>().size(), 1);
+        QPointer<frmScores1> lijst = Vensters<frmScores1>().first();
+        QVERIFY(lijst->isHidden());
+        QTRY_VERIFY(RegelsVanHetBestand(m_map->Ctx.Mappen).join(QLatin1Char('\n')).contains(naam));
+        QTRY_COMPARE(Regels(lijst->lstScores), RegelsVanHetBestand(m_map->Ctx.Mappen));
 
         // A help window is open when the program is closed.
         Klik(hoofd, "imgHelp");
-        QCOMPARE(frmHelp::Open().size(), 1);
-        QPointer<frmHelp> help = frmHelp::Open().first();
+        QCOMPARE(Vensters<frmHelp>().size(), 1);
+        QPointer<frmHelp> help = Vensters<frmHelp>().first();
 
-        BeantwoordModaal([lijstZien](QWidget *box) {
-            DrukKnop(box, lijstZien ? QMessageBox::Yes : QMessageBox::No);
-        });
-        qint64 afscheidVanaf = m_klok.elapsed();
-        Klik(hoofd, "imgSluiten");
-        QTRY_VERIFY(hoofd.isNull());
+        {
+            Beantwoorder beantwoorder(lijstZien ? QMessageBox::Yes : QMessageBox::No);
+            Klik(hoofd, "imgSluiten");
+            QTRY_VERIFY(hoofd.isNull());
+        }
         QTRY_VERIFY(help.isNull());
-        QVERIFY(frmHelp::Open().isEmpty());
 
         if (lijstZien) {
             QVERIFY(lijst && lijst->isVisible());
-            QCOMPARE(Regels(lijst->lstScores), RegelsVanHetBestand());
+            QCOMPARE(Regels(lijst->lstScores), RegelsVanHetBestand(m_map->Ctx.Mappen));
             QCOMPARE(Afscheid(), nullptr);
-            afscheidVanaf = m_klok.elapsed();
             QTest::mouseClick(lijst->cmdSluiten, Qt::LeftButton);
             QTRY_VERIFY(lijst.isNull());
         }
         QVERIFY(Afscheid() && Afscheid()->isVisible());
         QCOMPARE(Afscheid()->lblNaam->text(), naam);
-        // The music plays on through the farewell.
-        QVERIFY(frmMuziek::Instantie());
+        // The music plays on through the farewell, up to the end.
+        QTRY_COMPARE(m_map->Eindes, 1);
+        QCOMPARE(m_map->Geluid().MuziekToestand(), Audio::Speelt);
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_eindeOp >= 0, 20000);
-        QVERIFY(m_eindeOp - afscheidVanaf >= 3500);
-        QVERIFY(frmMuziek::Instantie());
-
-        Programma::Einde();
-        QCOMPARE(frmMuziek::Instantie(), nullptr);
-        QCOMPARE(frmScores1::Instantie(), nullptr);
+        Programma::Einde(ctx);
+        QVERIFY(!ctx.Geluid);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+
+        // The history holds one row per judged exercise, with everything about it.
+        Geschiedenisbestand bestand;
+        QCOMPARE(bestand.Open(historie).Staat, Geschiedenisbestand::Toestand::Open);
+        QList<Antwoordregel> regels;
+        QVERIFY(bestand.LeesAntwoorden(naam, [&regels](const Antwoordregel &r) {
+            regels.append(r);
+            return true;
+        }));
+        QCOMPARE(regels.size(), uitslagen.size());
+        for (int i = 0; i < regels.size(); ++i)
+            QCOMPARE(regels[i], RegelUit(uitslagen[i], naam));
+        QCOMPARE(regels[0].Juist, true);
+        QCOMPARE(regels[1].Juist, false);
+        QCOMPARE(regels[2].TijdOm, true);
+        QVERIFY(regels[2].Antwoord.isEmpty());
     }
 
     // The information window hides the main window and brings the same one back, its drill as
     // it stood: no second load sequence.
     void infoVensterHoudtDeOefening()
     {
-        SpelerNaam = QStringLiteral("Anna");
-        QPointer<frmZwenteren> hoofd = new frmZwenteren;
+        Context &ctx = m_map->Ctx;
+        ctx.SpelerNaam = QStringLiteral("Anna");
+        QPointer<frmZwenteren> hoofd = new frmZwenteren(ctx);
         hoofd->ToonGemaximaliseerd();
         QVERIFY(QTest::qWaitForWindowExposed(hoofd));
-        BeantwoordModaal([](QWidget *box) { DrukKnop(box, QMessageBox::Ok); });
-        QVERIFY(KlikJuisteAntwoord(hoofd));
-        const Oefenstaat voor = hoofd->LeesStaat();
+        {
+            Beantwoorder beantwoorder;
+            QVERIFY(KlikJuisteAntwoord(hoofd));
+            QTRY_COMPARE(hoofd->LeesDril().Staat().AantalOef, 2);
+        }
+        const Oefenstaat voor = hoofd->LeesDril().Staat();
         const QString titel = hoofd->LeesTitelTekst();
         QVERIFY(voor.Score > 0);
 
         Klik(hoofd, "imgInfo");
         QTRY_VERIFY(hoofd->isHidden());
-        frmGebruik *info = nullptr;
-        for (QWidget *venster : QApplication::topLevelWidgets())
-            if (auto *gevonden = qobject_cast<frmGebruik *>(venster))
-                info = gevonden;
-        QVERIFY(info && info->isVisible());
+        QCOMPARE(Vensters<frmGebruik>().size(), 1);
+        frmGebruik *info = Vensters<frmGebruik>().first();
+        QVERIFY(info->isVisible());
         QTest::mouseClick(info->cmdSluit, Qt::LeftButton);
 
         QTRY_VERIFY(hoofd->isVisible());
-        QCOMPARE(frmZwenteren::Instantie(), hoofd.data());
+        QCOMPARE(Vensters<frmZwenteren>().size(), 1);
         QVERIFY(hoofd->isMaximized());
-        QCOMPARE(hoofd->LeesStaat().Score, voor.Score);
-        QCOMPARE(hoofd->LeesStaat().AantalOef, voor.AantalOef);
-        QCOMPARE(hoofd->LeesStaat().Getal2, voor.Getal2);
+        QCOMPARE(hoofd->LeesDril().Staat().Score, voor.Score);
+        QCOMPARE(hoofd->LeesDril().Staat().AantalOef, voor.AantalOef);
+        QCOMPARE(hoofd->LeesDril().Staat().Getal2, voor.Getal2);
         QCOMPARE(hoofd->LeesTitelTekst().size(), titel.size());
         QTRY_VERIFY(!QApplication::topLevelWidgets().contains(info));
-        Programma::Einde();
+        Programma::Einde(ctx);
     }
 };
 

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,54 +12,31 @@
 
 #include "Ontwerp.h"
 #include "Paden.h"
-#include "ScoreBestand.h"
-#include "SpelerNaam.h"
+#include "Proefvenster.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
 #include "frmScores1.h"
-
-namespace
-{
-
-frmEinde *Afscheid()
-{
-    for (QWidget *venster : QApplication::topLevelWidgets())
-        if (auto *einde = qobject_cast<frmEinde *>(venster))
-            return einde;
-    return nullptr;
-}
-
-void RuimOp()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget *venster : QApplication::topLevelWidgets())
-        if (!venster->parentWidget())
-            delete venster;
-}
-
-} // namespace
 
 class TstVensters : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_map;
-    int m_eindes = 0;
+    std::unique_ptr<Proefmap> m_map;
 
 private slots:
-    void initTestCase()
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_map.isValid());
-        QVERIFY(QDir(m_map.path()).mkpath(QStringLiteral("Data")));
-        QVERIFY(QDir(m_map.path()).mkpath(QStringLiteral("Beeld")));
-        Paden::ZetProgrammaMap(m_map.path());
-        frmEinde::EindeProgramma() = [this] { ++m_eindes; };
+        m_map = std::make_unique<Proefmap>();
+        QVERIFY(m_map->Klaar());
     }
     void cleanup()
     {
-        RuimOp();
-        SpelerNaam.clear();
+        m_map.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget *venster : QApplication::topLevelWidgets())
+            if (!venster->parentWidget())
+                delete venster;
     }
 
     // The list shows the file's ten lines; Enter, the button and a close request from the
@@ -76,7 +52,7 @@ private slots:
     void lijstNaarAfscheid()
     {
         QFETCH(QString, hoe);
-        QFile bestand(ScoreBestand::StandaardPad());
+        QFile bestand(m_map->Ctx.Mappen.DataBestand(QStringLiteral("scores1.dat")));
         QVERIFY(bestand.open(QIODevice::WriteOnly));
         bestand.write("\"Anna\",12,3\r\n\"Bram\",9,1\r\n\"Cas, de derde\",4,2\r\n");
         bestand.close();
@@ -91,13 +67,15 @@ private slots:
         verwacht.Scores[2] = 4;
         verwacht.Niveaus[2] = 2;
 
-        QPointer<frmScores1> lijst = frmScores1::Maak();
+        QPointer<frmScores1> lijst = new frmScores1(m_map->Ctx);
         QVERIFY(lijst->isHidden());
-        QCOMPARE(frmScores1::Maak(), lijst.data());
-        QStringList regels;
-        for (int i = 0; i < lijst->lstScores->count(); ++i)
-            regels << lijst->lstScores->item(i)->text();
-        QCOMPARE(regels, ScoreRegels(verwacht));
+        const auto regels = [&lijst] {
+            QStringList r;
+            for (int i = 0; i < lijst->lstScores->count(); ++i)
+                r << lijst->lstScores->item(i)->text();
+            return r;
+        };
+        QTRY_COMPARE(regels(), ScoreRegels(verwacht));
 
         lijst->show();
         QVERIFY(QTest::qWaitForWindowExposed(lijst));
@@ -115,7 +93,6 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QVERIFY(lijst.isNull());
-        QCOMPARE(frmScores1::Instantie(), nullptr);
         QVERIFY(Afscheid());
         QVERIFY(Afscheid()->isVisible());
     }
@@ -123,8 +100,9 @@ private slots:
     // The list is a display only: a click or a key selects nothing, and it keeps its colours.
     void lijstNeemtGeenKeuze()
     {
-        QFile::remove(ScoreBestand::StandaardPad()); // a missing file: ten empty ranks
-        frmScores1 *lijst = frmScores1::Maak();
+        // A missing file: ten empty ranks.
+        QFile::remove(m_map->Ctx.Mappen.DataBestand(QStringLiteral("scores1.dat")));
+        auto *lijst = new frmScores1(m_map->Ctx);
         QCOMPARE(lijst->lstScores->count(), 10);
         lijst->show();
         QVERIFY(QTest::qWaitForWindowExposed(lijst));
@@ -170,33 +148,35 @@ private slots:
     {
         QFETCH(QString, naam);
         QFETCH(QString, getoond);
-        SpelerNaam = naam;
-        frmEinde einde;
+        m_map->Ctx.SpelerNaam = naam;
+        frmEinde einde(m_map->Ctx);
         QCOMPARE(einde.lblNaam->text(), getoond);
-        QCOMPARE(SpelerNaam, naam);
+        QCOMPARE(m_map->Ctx.SpelerNaam, naam);
         QVERIFY(einde.lblNaam->width() >= einde.lblNaam->sizeHint().width());
     }
 
-    // The program ends 3500 ms after the farewell was created, once, whatever the user does;
-    // the window cannot be closed by the user. No diploma picture: an empty box.
+    // The program ends 3500 ms after the farewell was created (a test shortens the wait), once,
+    // whatever the user does; the window cannot be closed by the user. No diploma picture: an
+    // empty box.
     void afscheidEindigtHetProgramma()
     {
-        QFile::remove(Paden::BeeldBestand(QStringLiteral("diploma.gif")));
-        m_eindes = 0;
-        QElapsedTimer klok;
-        klok.start();
-        auto *einde = new frmEinde;
+        QCOMPARE(Context().AfscheidMs, 3500);
+        QFile::remove(m_map->Ctx.Mappen.BeeldBestand(QStringLiteral("diploma.gif")));
+        m_map->Ctx.AfscheidMs = 50;
+        auto *einde = new frmEinde(m_map->Ctx);
+        QCOMPARE(einde->Timer1->interval(), 50);
+        QCOMPARE(einde->Timer1->timerType(), Qt::PreciseTimer);
+        QVERIFY(einde->Timer1->isActive()); // counting from the creation, not the showing
         einde->ToonGemaximaliseerd();
-        QVERIFY(einde->imgEinde->pixmap().isNull());
+        QVERIFY(einde->imgEinde.isNull());
         einde->windowHandle()->close();
         QVERIFY(einde->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(m_eindes, 1, 15000);
-        QVERIFY(klok.elapsed() >= 3500);
+        QTRY_COMPARE(m_map->Eindes, 1);
         // Once: the timer has fired its single shot and nothing is left to end it again.
         QVERIFY(einde->Timer1->isSingleShot());
         QVERIFY(!einde->Timer1->isActive());
         QCoreApplication::processEvents();
-        QCOMPARE(m_eindes, 1);
+        QCOMPARE(m_map->Eindes, 1);
     }
 
     void infoLinks_data()
@@ -213,11 +193,11 @@ private slots:
         QFETCH(bool, mail);
         QFETCH(QString, adres);
         QList<QUrl> geopend;
-        frmGebruik::OpenAdres() = [&geopend](const QUrl &url) {
+        m_map->Ctx.OpenAdres = [&geopend](const QUrl &url) {
             geopend << url;
             return false; // no mail program, no browser
         };
-        auto *info = new frmGebruik(nullptr);
+        auto *info = new frmGebruik(m_map->Ctx, nullptr);
         info->ToonGemaximaliseerd();
         QVERIFY(QTest::qWaitForWindowExposed(info));
         QLabel *link = mail ? info->lblMail : info->lblURL;
@@ -243,14 +223,14 @@ private slots:
     {
         QFETCH(QByteArray, inhoud);
         QFETCH(QString, begin);
-        const QString pad = Paden::DataBestand(QStringLiteral("Overeenkomst.txt"));
+        const QString pad = m_map->Ctx.Mappen.DataBestand(QStringLiteral("Overeenkomst.txt"));
         QFile::remove(pad);
         if (inhoud != "-") {
             QFile bestand(pad);
             QVERIFY(bestand.open(QIODevice::WriteOnly));
             bestand.write(inhoud);
         }
-        auto *info = new frmGebruik(nullptr);
+        auto *info = new frmGebruik(m_map->Ctx, nullptr);
         info->ToonGemaximaliseerd();
         QVERIFY(QTest::qWaitForWindowExposed(info));
         const QString tekst = info->Text2->toPlainText();
@@ -276,7 +256,7 @@ private slots:
         auto *hoofd = new QWidget;
         Ontwerp::Maximaliseer(hoofd);
         QVERIFY(QTest::qWaitForWindowExposed(hoofd));
-        QPointer<frmGebruik> info = new frmGebruik(hoofd);
+        QPointer<frmGebruik> info = new frmGebruik(m_map->Ctx, hoofd);
         info->ToonGemaximaliseerd();
         hoofd->hide();
         QVERIFY(QTest::qWaitForWindowExposed(info));

@@ -48,19 +48,29 @@ qint64 Eenheden(const QString &tekst, const QLocale &locale, int decimalen)
     return (m.captured(1) + m.captured(2)).toLongLong();
 }
 
+// A generator whose re-seeds mix in a fixed clock: a test replays the same exercises every run.
+Toeval VastToeval(quint64 zaad)
+{
+    Toeval t(zaad);
+    t.ZetKlok([] { return quint64(20240611); });
+    return t;
+}
+
 qint64 Macht10(int n)
 {
     return n == 0 ? 1 : 10 * Macht10(n - 1);
 }
 
-// The exercise texts hold the correct answer on Positie and the rest by the placement table.
-void ControleerPlaatsing(const Oefenstaat &s)
+// The four buttons show the correct answer and the three wrong ones, each once, the correct one
+// on Positie and nowhere else.
+void ControleerKnoppen(const Oefenstaat &s)
 {
-    static const int tabel[4][4] = {{3, 5, 6, 4}, {6, 3, 4, 5}, {4, 5, 3, 6}, {5, 4, 6, 3}};
     QVERIFY(s.Positie >= 0 && s.Positie <= 3);
-    const QString getal[7] = {{}, s.Getal1, s.Getal2, s.Getal3, s.Getal4, s.Getal5, s.Getal6};
-    for (int k = 0; k < 4; ++k)
-        QCOMPARE(s.Knoppen[k], getal[tabel[s.Positie][k]]);
+    QStringList knoppen(s.Knoppen.begin(), s.Knoppen.end());
+    QStringList getallen = {s.Getal3, s.Getal4, s.Getal5, s.Getal6};
+    knoppen.sort();
+    getallen.sort();
+    QCOMPARE(knoppen, getallen);
     QCOMPARE(s.Knoppen[s.Positie], s.Getal3);
     QCOMPARE(int(std::count(s.Knoppen.begin(), s.Knoppen.end(), s.Getal3)), 1);
 }
@@ -259,7 +269,7 @@ void TstEngine::verschil()
 
 void TstEngine::trekkingen()
 {
-    Toeval t(42);
+    Toeval t = VastToeval(42);
     const int aantal = 100000;
     int kwart[4] = {};
     double som = 0;
@@ -285,16 +295,20 @@ void TstEngine::vastZaadEnToewijzing()
     }
     QVERIFY(andersDanC);
 
-    Toeval::Programma() = Toeval(7);
-    Toeval verwacht(7);
-    QCOMPARE(Toeval::Programma().Trek(), verwacht.Trek());
+    // With a fixed clock the re-seeds replay too.
+    Toeval d = VastToeval(7), e = VastToeval(7);
+    for (int i = 0; i < 10; ++i) {
+        d.HerzaaiUitKlok();
+        e.HerzaaiUitKlok();
+        QCOMPARE(d.Trek(), e.Trek());
+    }
 }
 
 // Re-seeding at every repetition must not pin the generator to one value when the clock has
 // not moved on.
 void TstEngine::herzaaienInEenKloktik()
 {
-    Toeval t(1);
+    Toeval t = VastToeval(1);
     QSet<double> gezien;
     const int aantal = 2000;
     for (int i = 0; i < aantal; ++i) {
@@ -323,7 +337,7 @@ void TstEngine::resetEnEersteOefening()
     QCOMPARE(s.Seconden, qint16(2));
     QCOMPARE(s.Getal3, QStringLiteral("6,30"));
 
-    Toeval t(3);
+    Toeval t = VastToeval(3);
     NieuweOefening(s, Instellingen{}, t, GetalTekst(Nederlands));
     QCOMPARE(s.AantalOef, 1);
     QCOMPARE(s.Score, 0);
@@ -362,12 +376,13 @@ void TstEngine::staatNaOefening()
     s.Niveau = niveauVoor;
     s.Seconden = qint16(secondenVoor);
     s.AantalOef = aantalVoor;
-    Toeval t(11);
-    NieuweOefening(s, Instellingen{optie, tijd, true}, t, GetalTekst(Nederlands));
+    Toeval t = VastToeval(11);
+    NieuweOefening(s, Instellingen{10, optie, tijd, true}, t, GetalTekst(Nederlands));
     QCOMPARE(s.Niveau, niveauNa);
     QCOMPARE(int(s.Seconden), secondenNa);
     QCOMPARE(int(s.AantalOef), aantalNa);
-    QCOMPARE(Eenheden(s.Getal3, Nederlands, GetalTekst::Decimalen(niveauNa)) >= 0, true);
+    QVERIFY2(Eenheden(s.Getal3, Nederlands, GetalTekst::Decimalen(niveauNa)) >= 0,
+             qPrintable(s.Getal3));
 }
 
 void TstEngine::oefeningRegels_data()
@@ -399,12 +414,11 @@ void TstEngine::oefeningRegels()
     const qint64 laagsteAntwoord = niveau == 1 ? 1 : 0;
 
     const GetalTekst getallen(locale);
-    Toeval t(quint64(niveau * 100 + doel));
+    Toeval t = VastToeval(quint64(niveau * 100 + doel));
     Oefenstaat s;
-    s.Doelgetal = QString::number(doel);
     QSet<qint64> gegevenGezien;
     for (int i = 0; i < 300; ++i) {
-        NieuweOefening(s, Instellingen{niveau, false, true}, t, getallen);
+        NieuweOefening(s, Instellingen{doel, niveau, false, true}, t, getallen);
         QCOMPARE(s.Niveau, niveau);
         QCOMPARE(s.Getal1, QString::number(doel));
         const qint64 g2 = Eenheden(s.Getal2, locale, d), g3 = Eenheden(s.Getal3, locale, d);
@@ -424,7 +438,7 @@ void TstEngine::oefeningRegels()
         QVERIFY(s.Getal6 != s.Getal3);
         if (niveau == 1 && doel == 4)
             QCOMPARE(s.Getal6, s.Getal4); // the only set that passes
-        ControleerPlaatsing(s);
+        ControleerKnoppen(s);
         if (QTest::currentTestFailed())
             return;
         gegevenGezien.insert(g2);
@@ -448,13 +462,12 @@ void TstEngine::positiesGelijkVerdeeld()
     QFETCH(int, niveau);
     QFETCH(int, doel);
     const GetalTekst getallen(Nederlands);
-    Toeval t{quint64(doel)};
+    Toeval t = VastToeval(quint64(doel));
     Oefenstaat s;
-    s.Doelgetal = QString::number(doel);
     const int aantal = 4000;
     int telling[4] = {};
     for (int i = 0; i < aantal; ++i) {
-        NieuweOefening(s, Instellingen{niveau, true, true}, t, getallen);
+        NieuweOefening(s, Instellingen{doel, niveau, true, true}, t, getallen);
         QCOMPARE(s.Knoppen[s.Positie], s.Getal3);
         ++telling[s.Positie];
     }
@@ -479,11 +492,10 @@ void TstEngine::teKleinBereik()
     QFETCH(int, doel);
     const int d = GetalTekst::Decimalen(niveau);
     const GetalTekst getallen(Nederlands);
-    Toeval t(5);
+    Toeval t = VastToeval(5);
     Oefenstaat s;
-    s.Doelgetal = QString::number(doel);
     for (int i = 0; i < 200; ++i) {
-        NieuweOefening(s, Instellingen{niveau, true, true}, t, getallen);
+        NieuweOefening(s, Instellingen{doel, niveau, true, true}, t, getallen);
         QCOMPARE(s.AantalOef, i + 1);
         QCOMPARE(Eenheden(s.Getal2, Nederlands, d) + Eenheden(s.Getal3, Nederlands, d),
                  doel * Macht10(d));
@@ -493,7 +505,7 @@ void TstEngine::teKleinBereik()
             QVERIFY(f != s.Getal3);
         }
         QVERIFY(fout[0] != fout[1] && fout[1] != fout[2] && fout[0] != fout[2]);
-        ControleerPlaatsing(s);
+        ControleerKnoppen(s);
         if (QTest::currentTestFailed())
             return;
     }
@@ -556,7 +568,8 @@ void TstEngine::berichtNulKommaNul()
     s.Getal3 = QStringLiteral("0,0");
     s.Knoppen = {QStringLiteral("2,5"), QStringLiteral("0,0"), QStringLiteral("7,1"),
                  QStringLiteral("3,3")};
-    const Oordeel o = BeoordeelAntwoord(s, 1, Instellingen{2, false, true}, GetalTekst(Nederlands));
+    const Oordeel o =
+        BeoordeelAntwoord(s, 1, Instellingen{10, 2, false, true}, GetalTekst(Nederlands));
     QCOMPARE(o.Resultaat, Uitkomst::Juist);
     QVERIFY(
         o.Tekst.contains(QStringLiteral("\r\nJe moet 0,0 bij 10,0 tellen om 10 te krijgen.\r\n")));
@@ -581,7 +594,7 @@ void TstEngine::punten()
     QFETCH(bool, tijd);
     QFETCH(QString, getal1);
     QFETCH(int, punten);
-    QCOMPARE(Punten(Instellingen{optie, tijd, true}, getal1, GetalTekst(Nederlands)), punten);
+    QCOMPARE(Punten(Instellingen{10, optie, tijd, true}, getal1, GetalTekst(Nederlands)), punten);
 }
 
 void TstEngine::beoordeelAntwoord_data()
@@ -622,7 +635,7 @@ void TstEngine::beoordeelAntwoord()
         s.Knoppen[k] = knoppen[k];
     s.Score = scoreVoor;
     const Oordeel o =
-        BeoordeelAntwoord(s, knop, Instellingen{1, false, true}, GetalTekst(Nederlands));
+        BeoordeelAntwoord(s, knop, Instellingen{10, 1, false, true}, GetalTekst(Nederlands));
     QCOMPARE(s.Antwoord, knoppen[knop]);
     QCOMPARE(o.Resultaat, uitkomst);
     QCOMPARE(s.Score, scoreNa);
@@ -634,13 +647,12 @@ void TstEngine::beoordeelAntwoord()
 void TstEngine::puntenVolgenOptieBijAntwoord()
 {
     const GetalTekst getallen(Nederlands);
-    Toeval t(9);
+    Toeval t = VastToeval(9);
     Oefenstaat s;
-    s.Doelgetal = QStringLiteral("20");
-    NieuweOefening(s, Instellingen{1, true, true}, t, getallen);
+    NieuweOefening(s, Instellingen{20, 1, true, true}, t, getallen);
     QCOMPARE(s.Niveau, 1);
 
-    const Oordeel o = BeoordeelAntwoord(s, s.Positie, Instellingen{4, true, true}, getallen);
+    const Oordeel o = BeoordeelAntwoord(s, s.Positie, Instellingen{10, 4, true, true}, getallen);
     QCOMPARE(o.Resultaat, Uitkomst::Juist);
     QCOMPARE(o.Punten, 6);
     QCOMPARE(s.Score, 6);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "Context.h"
 #include "Paden.h"
 #include "Programma.h"
 #include "frmIntro.h"
@@ -13,16 +14,18 @@ class TstIcoon : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Paden::ZetProgrammaMap(QStringLiteral(ZW_DATA_DIR));
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void elkVensterHeeftHetIcoon()
     {
-        QPointer<frmIntro> intro = Programma::Start();
+        Context context;
+        context.Mappen = Paden(QStringLiteral(ZW_DATA_DIR));
+        context.Scores = std::make_unique<ScoreOpslag>(ScoreOpslag::Plaatsen{});
+        QPointer<frmIntro> intro = Programma::Start(context);
         QVERIFY(intro);
+        // Set once the start-up window has been painted: every size is decoded for the window
+        // system, which the first window does not wait for.
+        QTRY_VERIFY(!intro->windowIcon().isNull());
         const QIcon icoon = intro->windowIcon();
         QVERIFY(!icoon.isNull());
         // A sharp picture in every size of the icon theme, from a task bar's 16 pixels up to a
@@ -37,7 +40,7 @@ private slots:
             QCOMPARE(later.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         }
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZW_ID));
-        Programma::Einde();
+        Programma::Einde(context);
         QVERIFY(intro.isNull());
     }
 };

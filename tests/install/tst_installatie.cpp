@@ -121,6 +121,7 @@ private slots:
         QTest::addColumn<QString>("pad");
         QTest::addColumn<int>("maat"); // the width and height of a picture; 0 for other files
         QTest::newRow("program") << "bin/zwenteren" << 0;
+        QTest::newRow("sound module") << "lib/zwenteren/zwenteren-geluid.so" << 0;
         for (const char *bestand :
              {"Data/Help.txt", "Data/Overeenkomst.txt", "Data/scores1.dat", "Beeld/diploma.gif",
               "Beeld/ierland1.jpg", "Beeld/ierland10.jpg", "Geluid/goed.wav", "Geluid/fout.wav",
@@ -203,6 +204,42 @@ private slots:
         QVERIFY2(!uitvoer.contains("error:") && !uitvoer.contains("warning:"), uitvoer.constData());
     }
 
+    // The program links no audio library: those come with its sound module, which it loads
+    // once its first window is on screen.
+    void geluidInDeModule_data()
+    {
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<bool>("metGeluid");
+        QTest::newRow("program") << "bin/zwenteren" << false;
+        QTest::newRow("sound module") << "lib/zwenteren/zwenteren-geluid.so" << true;
+    }
+    void geluidInDeModule()
+    {
+        QFETCH(QString, bestand);
+        QFETCH(bool, metGeluid);
+        const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+        if (readelf.isEmpty())
+            QSKIP("readelf (binutils) is not installed: the linked libraries are not checked");
+        QProcess proces;
+        proces.start(readelf, {QStringLiteral("-d"), Pad(bestand)});
+        QVERIFY(proces.waitForFinished(-1));
+        QCOMPARE(proces.exitCode(), 0);
+        QByteArrayList nodig;
+        for (const QByteArray &regel : proces.readAllStandardOutput().split('\n'))
+            if (regel.contains("(NEEDED)"))
+                nodig << regel.mid(regel.indexOf('[') + 1).chopped(1);
+        QVERIFY(!nodig.isEmpty());
+        for (const char *geluid : {"libSDL2", "libSDL2_mixer", "libfluidsynth", "libasound"}) {
+            const bool gevonden = std::any_of(nodig.begin(), nodig.end(), [&](const QByteArray &b) {
+                return b.startsWith(QByteArray(geluid) + '-') ||
+                       b.startsWith(QByteArray(geluid) + '.');
+            });
+            if (metGeluid && qstrcmp(geluid, "libSDL2") == 0)
+                continue; // through SDL2_mixer
+            QVERIFY2(gevonden == metGeluid, qPrintable(nodig.join(' ')));
+        }
+    }
+
     // Started from another folder, with a home of its own, the installed program opens its
     // pictures and sounds from share/zwenteren and writes nothing under the prefix.
     void programmaVindtZijnData()
@@ -210,7 +247,8 @@ private slots:
         const QString data = Pad(QStringLiteral("share/zwenteren"));
         OpenWachter wachter(
             data, {QStringLiteral("Beeld"), QStringLiteral("Geluid"), QStringLiteral("Data")});
-        if (!wachter.Werkt())
+        OpenWachter moduleWachter(Pad(QStringLiteral("lib")), {QStringLiteral("zwenteren")});
+        if (!wachter.Werkt() || !moduleWachter.Werkt())
             QSKIP("inotify cannot watch the installed folders here");
         const QStringList voor = Inventaris(m_prefix);
 
@@ -246,7 +284,9 @@ private slots:
             });
             return foto && geopend.contains(QStringLiteral("Beeld/diploma.gif")) &&
                    geopend.contains(QStringLiteral("Geluid/goed.wav")) &&
-                   geopend.contains(QStringLiteral("Geluid/fout.wav"));
+                   geopend.contains(QStringLiteral("Geluid/fout.wav")) &&
+                   moduleWachter.Geopend().contains(
+                       QStringLiteral("zwenteren/zwenteren-geluid.so"));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(allesGeopend() || programma.state() == QProcess::NotRunning,
                                   "the installed program did not open its data", 60000);
@@ -255,6 +295,8 @@ private slots:
         programma.waitForFinished(-1);
         const QByteArray uitvoer = programma.readAll();
         QVERIFY2(liepNog, uitvoer.constData());
+        // The module was found and opened the (silent) device: no line about missing sound.
+        QVERIFY2(!uitvoer.contains("geen geluid"), uitvoer.constData());
         QVERIFY2(allesGeopend(),
                  qPrintable(QStringList(wachter.Geopend().values()).join(QLatin1Char(' '))));
 

@@ -76,11 +76,14 @@ inline QByteArray SpoorBegin()
     return spoor;
 }
 
-// A Standard MIDI File (format 0, 500 ticks a quarter) around the events of its one track.
-inline QByteArray MidiBestand(QByteArray spoor)
+// A Standard MIDI File (format 0, 500 ticks a quarter) around the events of its one track,
+// closed by an end of track unless `sluiten` is false.
+inline QByteArray MidiBestand(QByteArray spoor, bool sluiten = true)
 {
-    Lengte(spoor, 0);
-    spoor.append("\xFF\x2F\x00", 3); // end of track
+    if (sluiten) {
+        Lengte(spoor, 0);
+        spoor.append("\xFF\x2F\x00", 3); // end of track
+    }
     QByteArray b("MThd");
     b.append("\x00\x00\x00\x06\x00\x00\x00\x01\x01\xF4", 10);
     b.append("MTrk");

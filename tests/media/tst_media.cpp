@@ -1,17 +1,14 @@
-#include "AudioApparaat.h"
-#include "Geluid.h"
-#include "Muziek.h"
+#include "MidiInstrumenten.h"
+#include "ModuleAudio.h"
 #include "Paden.h"
 #include "Proefgeluid.h"
-#include "frmMuziek.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <SDL_mixer.h>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -46,6 +43,17 @@ QByteArray VangStderr(const std::function<void()> &doe, const QString &log)
     return logBestand.open(QIODevice::ReadOnly) ? logBestand.readAll() : QByteArray();
 }
 
+// The program's own lines among what was written on standard error (SDL's disk driver says
+// where it writes; that is not the program's).
+QByteArrayList EigenRegels(const QByteArray &log)
+{
+    QByteArrayList regels;
+    for (const QByteArray &regel : log.split('\n'))
+        if (regel.startsWith("Zwenteren"))
+            regels.append(regel);
+    return regels;
+}
+
 // The strongest of the given tones in each window of `venster` frames, as an index into
 // `tonen`, or -1 where none is clearly heard.
 QVector<int> Tonen(const QVector<int> &uit, const QVector<double> &tonen, int venster = 2205)
@@ -75,25 +83,66 @@ QVector<int> Volgorde(const QVector<int> &reeks)
             volgorde.append(t);
     return volgorde;
 }
+
 } // namespace
 
-// Sound effects and music on SDL's silent drivers: "dummy" where nothing has to be heard,
-// "disk" where the output is read back and measured.
+// The program's sound as main() makes it: ModuleAudio loading the real module, on SDL's silent
+// drivers: "dummy" where nothing has to be heard, "disk" where the output is read back.
 class TstMedia : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_map;
     QString m_werkMap;
+    Paden m_mappen;
     // An odd name for the program's folder, as a child's computer may well have.
     const QString ProgrammaMap = QStringLiteral("Mijn programma's ë & co");
 
     QString Pad(const QString &naam) const { return m_map->filePath(naam); }
     QString SoundFontPad(const QString &naam) const { return Pad(QStringLiteral("sf2/") + naam); }
+    QString ProefSoundFont() const { return SoundFontPad(QStringLiteral("proef.sf2")); }
     QString Uitvoer() const { return Pad(QStringLiteral("uitvoer.raw")); }
     QString ProgrammaDeuntje(const QString &naam) const
     {
         return Pad(ProgrammaMap + QStringLiteral("/Geluid/") + naam);
+    }
+
+    // The sound, loaded: the module, the device and the SoundFonts given.
+    std::unique_ptr<ModuleAudio> Laad(const QStringList &soundFonts)
+    {
+        auto audio = std::make_unique<ModuleAudio>(m_mappen);
+        audio->ZetSoundFontLijst(soundFonts);
+        QSignalSpy geladen(audio.get(), &ModuleAudio::Geladen);
+        audio->Laad();
+        if (!geladen.wait(60000))
+            return nullptr;
+        return audio;
+    }
+    std::unique_ptr<ModuleAudio> Laad() { return Laad({ProefSoundFont()}); }
+
+    // The sound loaded and its start tune, written first, playing.
+    std::unique_ptr<ModuleAudio> StartMet(const QByteArray &startDeuntje)
+    {
+        if (!SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), startDeuntje))
+            return nullptr;
+        auto audio = Laad();
+        if (!audio)
+            return nullptr;
+        audio->StartMuziek();
+        if (!QTest::qWaitFor([&] { return audio->MuziekToestand() == Audio::Speelt; }, 30000))
+            return nullptr;
+        return audio;
+    }
+
+    // The disk driver at about a sound card's pace, or about ten times as fast.
+    void KiesSchijf(bool echteTijd)
+    {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(Uitvoer()));
+        if (echteTijd)
+            qunsetenv("SDL_DISKAUDIODELAY");
+        else
+            qputenv("SDL_DISKAUDIODELAY", "1");
     }
 
     // Waits until the disk driver has written `ms` more of sound.
@@ -103,18 +152,6 @@ class TstMedia : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(Uitvoer()).size() >= tot, 30000);
     }
 
-    // The disk driver at about a sound card's pace, or about ten times as fast.
-    bool OpenSchijf(bool echteTijd)
-    {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(Uitvoer()));
-        if (echteTijd)
-            qunsetenv("SDL_DISKAUDIODELAY");
-        else
-            qputenv("SDL_DISKAUDIODELAY", "1");
-        return AudioApparaat::Open();
-    }
-
 private slots:
     void init()
     {
@@ -122,7 +159,7 @@ private slots:
         QVERIFY(m_map->isValid());
         QVERIFY(QDir(m_map->path()).mkpath(ProgrammaMap + QStringLiteral("/Geluid")));
         QVERIFY(QDir(m_map->path()).mkpath(QStringLiteral("werkmap")));
-        Paden::ZetProgrammaMap(Pad(ProgrammaMap));
+        m_mappen = Paden(Pad(ProgrammaMap));
         // Started from a folder without tunes, unless a test puts them there.
         m_werkMap = QDir::currentPath();
         QVERIFY(QDir::setCurrent(Pad(QStringLiteral("werkmap"))));
@@ -130,16 +167,12 @@ private slots:
         qunsetenv("SDL_DISKAUDIODELAY");
         // The music plays on a SoundFont of the test's own: one sine, 441 Hz on key 69.
         QVERIFY(QDir(m_map->path()).mkpath(QStringLiteral("sf2")));
-        QVERIFY(SchrijfBestand(SoundFontPad(QStringLiteral("proef.sf2")), SoundFont(100)));
-        AudioApparaat::ZetSoundFontLijst({SoundFontPad(QStringLiteral("proef.sf2"))});
+        QVERIFY(SchrijfBestand(ProefSoundFont(), SoundFont(100)));
     }
 
     void cleanup()
     {
-        AudioApparaat::Sluit();
-        AudioApparaat::ZetSoundFontLijst({});
         QDir::setCurrent(m_werkMap);
-        Paden::ZetProgrammaMap(QString());
         m_map.reset();
     }
 
@@ -148,7 +181,6 @@ private slots:
         QTest::addColumn<QString>("soort");
         QTest::addColumn<QByteArray>("inhoud");
         QTest::addColumn<QByteArray>("verwacht");
-        QTest::addColumn<int>("duurMs");
 
         // The last samples are 0x2020: the file ends in spaces.
         QVector<qint16> spaties = Toon(100, 440);
@@ -156,15 +188,15 @@ private slots:
         spaties[spaties.size() - 2] = 0x2020;
         const QByteArray eindigtOpSpaties = Wav(spaties);
         QTest::newRow("wav eindigt op spaties")
-            << "bestand" << eindigtOpSpaties << eindigtOpSpaties << 100;
+            << "bestand" << eindigtOpSpaties << eindigtOpSpaties;
         const QByteArray wav2048 = Wav(QVector<qint16>((2048 - 44) / 2, 1000));
-        QTest::newRow("wav van precies 2048 bytes") << "bestand" << wav2048 << wav2048 << 22;
+        QTest::newRow("wav van precies 2048 bytes") << "bestand" << wav2048 << wav2048;
         QTest::newRow("spaties aan beide kanten")
-            << "bestand" << QByteArray("  geen geluid  ") << QByteArray("  geen geluid  ") << 0;
-        QTest::newRow("leeg bestand") << "bestand" << QByteArray() << QByteArray() << 0;
-        QTest::newRow("ontbreekt") << "niets" << QByteArray() << QByteArray() << 0;
-        QTest::newRow("map met die naam") << "map" << QByteArray() << QByteArray() << 0;
-        QTest::newRow("pijp met die naam") << "pijp" << QByteArray() << QByteArray() << 0;
+            << "bestand" << QByteArray("  geen geluid  ") << QByteArray("  geen geluid  ");
+        QTest::newRow("leeg bestand") << "bestand" << QByteArray() << QByteArray();
+        QTest::newRow("ontbreekt") << "niets" << QByteArray() << QByteArray();
+        QTest::newRow("map met die naam") << "map" << QByteArray() << QByteArray();
+        QTest::newRow("pijp met die naam") << "pijp" << QByteArray() << QByteArray();
     }
 
     void laadGeluid()
@@ -172,8 +204,7 @@ private slots:
         QFETCH(QString, soort);
         QFETCH(QByteArray, inhoud);
         QFETCH(QByteArray, verwacht);
-        QFETCH(int, duurMs);
-        const QString pad = Paden::GeluidBestand(QStringLiteral("goed.wav"));
+        const QString pad = m_mappen.GeluidBestand(QStringLiteral("goed.wav"));
         if (soort == QLatin1String("bestand"))
             QVERIFY(SchrijfBestand(pad, inhoud));
         else if (soort == QLatin1String("map"))
@@ -181,51 +212,117 @@ private slots:
         else if (soort == QLatin1String("pijp"))
             QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
 
-        const GeluidBuffer buffer = LaadGeluid(QStringLiteral("goed.wav"));
+        const GeluidBuffer buffer = LaadGeluid(pad);
         QCOMPARE(buffer.Bytes(), verwacht);
         QCOMPARE(buffer.IsLeeg(), verwacht.isEmpty());
-        QCOMPARE(buffer.DuurMs(), duurMs);
         QVERIFY(QFileInfo(pad).exists() == (soort != QLatin1String("niets"))); // nothing created
+        // Every copy, and every load of the same bytes, is the same sound to a player; other
+        // bytes are another sound.
+        const GeluidBuffer kopie = buffer;
+        QCOMPARE(kopie.Id(), buffer.Id());
+        if (!buffer.IsLeeg()) {
+            QCOMPARE(LaadGeluid(pad).Id(), buffer.Id());
+            QVERIFY(SchrijfBestand(pad, inhoud + "x"));
+            QVERIFY(LaadGeluid(pad).Id() != buffer.Id());
+        }
     }
 
-    void speelOngeldigGeluid_data()
+    // Every effect tells its end exactly once, whatever it holds and whatever the sound can do.
+    // A sound heard to its end follows each case: a second signal for the first would show
+    // before its own.
+    void effectEindigtEenKeer_data()
     {
+        QTest::addColumn<QString>("geluid");
         QTest::addColumn<QByteArray>("bytes");
         QByteArray teKort = Wav(Toon(10, 440));
         const char tienSeconden[4] = {'\x20', '\xBF', '\x0D', '\x00'}; // 882000 bytes promised
         teKort.replace(40, 4, tienSeconden, 4);
-        QTest::newRow("leeg") << QByteArray();
-        QTest::newRow("geen wav") << QByteArray("dit is geen geluid, wel tekst");
-        QTest::newRow("afgebroken kop") << Wav(Toon(100, 440)).left(30);
-        QTest::newRow("riff maar geen wave") << QByteArray("RIFF\x10\0\0\0AVI LIST\0\0\0\0", 20);
-        QTest::newRow("kop belooft meer dan er is") << teKort;
+        const QByteArray goed = Wav(Toon(150, 440));
+        for (const char *geluid : {"geladen", "nog niet geladen", "zonder module"}) {
+            QTest::addRow("%s, leeg", geluid) << geluid << QByteArray();
+            QTest::addRow("%s, geen wav", geluid)
+                << geluid << QByteArray("dit is geen geluid, wel tekst");
+            QTest::addRow("%s, afgebroken kop", geluid) << geluid << Wav(Toon(100, 440)).left(30);
+            QTest::addRow("%s, riff maar geen wave", geluid)
+                << geluid << QByteArray("RIFF\x10\0\0\0AVI LIST\0\0\0\0", 20);
+            QTest::addRow("%s, kop belooft meer dan er is", geluid) << geluid << teKort;
+            QTest::addRow("%s, een goed geluid", geluid) << geluid << goed;
+        }
+        QTest::newRow("stil apparaat, een goed geluid") << "stil apparaat" << goed;
     }
 
-    void speelOngeldigGeluid()
+    void effectEindigtEenKeer()
     {
+        QFETCH(QString, geluid);
         QFETCH(QByteArray, bytes);
-        QVERIFY(AudioApparaat::Open());
-        const GeluidBuffer buffer(bytes);
-        // Nothing is played and nothing waited for; a call that hung would end the test at its
-        // time limit.
-        SpeelGeluid(buffer);
+        std::unique_ptr<ModuleAudio> audio;
+        if (geluid == QLatin1String("nog niet geladen")) {
+            audio = std::make_unique<ModuleAudio>(m_mappen);
+        } else {
+            if (geluid == QLatin1String("zonder module")) {
+                audio = std::make_unique<ModuleAudio>(m_mappen);
+                audio->ZetModulePad(Pad(QStringLiteral("bestaat-niet.so")));
+                QSignalSpy geladen(audio.get(), &ModuleAudio::Geladen);
+                VangStderr(
+                    [&] {
+                        audio->Laad();
+                        geladen.wait(60000);
+                    },
+                    Pad(QStringLiteral("stderr.txt")));
+                QCOMPARE(geladen.size(), 1);
+                QCOMPARE(geladen.first().first().toBool(), false);
+            } else {
+                if (geluid == QLatin1String("stil apparaat"))
+                    qputenv("SDL_AUDIODRIVER", "bestaat-niet");
+                VangStderr([&] { audio = Laad(); }, Pad(QStringLiteral("stderr.txt")));
+                QVERIFY(audio && audio->IsGeladen());
+            }
+        }
+        QSignalSpy afgelopen(audio.get(), &Audio::GeluidAfgelopen);
+        audio->SpeelGeluid(GeluidBuffer(bytes));
+        QCOMPARE(afgelopen.size(), 0); // told by a signal, never inside the call
+        QTRY_COMPARE_WITH_TIMEOUT(afgelopen.size(), 1, 30000);
+        audio->SpeelGeluid(GeluidBuffer(Wav(Toon(50, 440))));
+        QTRY_COMPARE_WITH_TIMEOUT(afgelopen.size(), 2, 30000);
+        QTest::qWait(0);
+        QCOMPARE(afgelopen.size(), 2);
     }
 
-    // The effect's samples reach the output unchanged, and the call waits for the sound.
+    // An effect cut short by the next one tells its end too: two calls, two signals, then the
+    // sentinel's own.
+    void effectAfgebroken()
+    {
+        auto audio = Laad();
+        QVERIFY(audio);
+        QSignalSpy afgelopen(audio.get(), &Audio::GeluidAfgelopen);
+        const GeluidBuffer lang(Wav(Toon(20000, 440)));
+        audio->SpeelGeluid(lang);
+        audio->SpeelGeluid(GeluidBuffer(Wav(Toon(100, 880))));
+        QTRY_COMPARE_WITH_TIMEOUT(afgelopen.size(), 2, 30000);
+        audio->SpeelGeluid(lang);
+        audio->SpeelGeluid(lang); // the same sound cut short by itself
+        QTRY_COMPARE_WITH_TIMEOUT(afgelopen.size(), 3, 30000);
+        audio.reset(); // closing with an effect playing: nothing left behind
+    }
+
+    // The effect's samples reach the output unchanged but for its volume, and its end is told
+    // once the output holds it.
     void effectBereiktUitvoer()
     {
-        QVERIFY(OpenSchijf(true));
+        KiesSchijf(true);
+        auto audio = Laad();
+        QVERIFY(audio);
         const QVector<qint16> toon = Toon(400, 1000);
-        const GeluidBuffer buffer(Wav(toon));
-        QCOMPARE(buffer.DuurMs(), 400);
-        QElapsedTimer klok;
-        klok.start();
-        SpeelGeluid(buffer);
-        const qint64 duur = klok.elapsed();
-        // The call waits for the sound. SDL's silent drivers wait whole milliseconds per block,
-        // 5 for 5.8, and so run a little faster than a sound card.
-        QVERIFY2(duur >= 300, qPrintable(QString::number(duur)));
-        AudioApparaat::Sluit();
+        QSignalSpy afgelopen(audio.get(), &Audio::GeluidAfgelopen);
+        const qint64 voor = QFileInfo(Uitvoer()).size() / 4;
+        audio->SpeelGeluid(GeluidBuffer(Wav(toon)));
+        QVERIFY(afgelopen.wait(30000));
+        // The mixer reports the end while it mixes the last block; that block may still be on
+        // its way to the file.
+        const qint64 bijHetEinde = QFileInfo(Uitvoer()).size() / 4;
+        QVERIFY2(bijHetEinde - voor >= toon.size() - 2 * GeluidModule::BlokGrootte,
+                 qPrintable(QString::number(bijHetEinde - voor)));
+        audio.reset();
 
         const QVector<int> uit = LeesUitvoer(Uitvoer());
         const auto begin =
@@ -233,28 +330,24 @@ private slots:
         QVERIFY(begin != uit.end());
         const int start = int(begin - uit.begin());
         QVERIFY(start + toon.size() <= uit.size());
-        // Unchanged but for the effects' volume.
         for (int i = 0; i < toon.size(); ++i)
-            QVERIFY2(std::abs(uit[start + i] - toon[i] * AudioApparaat::EffectVolume / 128) <= 2,
+            QVERIFY2(std::abs(uit[start + i] - toon[i] * GeluidModule::EffectVolume / 128) <= 2,
                      qPrintable(QString::number(i)));
     }
 
     // An effect over the music: both are heard, and the tune plays on after the effect.
     void effectOverMuziek()
     {
-        QVERIFY(OpenSchijf(true));
-        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
-        frmMuziek venster;
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        KiesSchijf(true);
+        auto audio = StartMet(LangDeuntje());
+        QVERIFY(audio);
         WachtOpUitvoer(300);
-        const GeluidBuffer effect(Wav(Toon(400, 3000)));
-        QElapsedTimer klok;
-        klok.start();
-        SpeelGeluid(effect);
-        QVERIFY2(klok.elapsed() >= 300, qPrintable(QString::number(klok.elapsed())));
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        QSignalSpy afgelopen(audio.get(), &Audio::GeluidAfgelopen);
+        audio->SpeelGeluid(GeluidBuffer(Wav(Toon(400, 3000))));
+        QVERIFY(afgelopen.wait(30000));
+        QCOMPARE(audio->MuziekToestand(), Audio::Speelt);
         WachtOpUitvoer(300);
-        AudioApparaat::Sluit();
+        audio.reset();
 
         const QVector<int> uit = LeesUitvoer(Uitvoer());
         constexpr int Venster = 882; // 20 ms
@@ -274,21 +367,18 @@ private slots:
     // starts it again.
     void gekozenDeuntjeTwintigKeer()
     {
-        QVERIFY(OpenSchijf(false));
-        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
-                               Midi({60}, 1000, 0, 0)));
+        KiesSchijf(false);
         QVERIFY(
             SchrijfBestand(ProgrammaDeuntje(QStringLiteral("highreel.mid")), Midi({72}, 50, 300)));
-        frmMuziek venster;
-        MuziekSpeler &speler = venster.MediaPlayer1;
-        QTRY_COMPARE(speler.Toestand(), MuziekSpeler::Speelt);
-        Muziek::MuziekAanUit();
-        QCOMPARE(speler.Toestand(), MuziekSpeler::Gestopt);
+        auto audio = StartMet(Midi({60}, 1000, 0, 0));
+        QVERIFY(audio);
+        audio->MuziekAanUit();
+        QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
 
-        Muziek::KiesOptie(QStringLiteral("3"));
-        Muziek::KeuzeOK();
-        QTRY_COMPARE(speler.Toestand(), MuziekSpeler::Speelt);
-        QTRY_COMPARE_WITH_TIMEOUT(speler.Toestand(), MuziekSpeler::Gestopt, 120000);
+        audio->KiesDeuntje(Deuntje::Highreel);
+        audio->SpeelGekozenMuziek();
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
+        QTRY_COMPARE_WITH_TIMEOUT(audio->MuziekToestand(), Audio::Gestopt, 120000);
 
         const QVector<double> omhullende = Omhullende(LeesUitvoer(Uitvoer()), 441);
         QVERIFY(!omhullende.isEmpty());
@@ -296,126 +386,100 @@ private slots:
         QVERIFY2(luidst > 1000, qPrintable(QString::number(luidst))); // FluidSynth is heard
         QCOMPARE(Inzetten(omhullende, luidst / 10), 20);
 
-        Muziek::MuziekAanUit();
-        QCOMPARE(speler.Toestand(), MuziekSpeler::Speelt);
+        audio->MuziekAanUit();
+        QCOMPARE(audio->MuziekToestand(), Audio::Speelt);
     }
 
     void aanUit_data()
     {
         QTest::addColumn<QString>("voorbereiding");
         QTest::addColumn<int>("verwacht");
-        QTest::newRow("speelt: stop") << "" << MuziekSpeler::Gestopt;
-        QTest::newRow("gestopt: speel") << "stop" << MuziekSpeler::Speelt;
-        QTest::newRow("gepauzeerd: niets") << "pauze" << 1;
+        QTest::newRow("speelt: stop") << "" << int(Audio::Gestopt);
+        QTest::newRow("gestopt: speel") << "stop" << int(Audio::Speelt);
+        QTest::newRow("gepauzeerd: niets") << "pauze" << int(Geluidspeler::Gepauzeerd);
     }
 
     void aanUit()
     {
         QFETCH(QString, voorbereiding);
         QFETCH(int, verwacht);
-        QVERIFY(AudioApparaat::Open());
-        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
-        frmMuziek venster;
-        MuziekSpeler &speler = venster.MediaPlayer1;
-        QTRY_COMPARE(speler.Toestand(), MuziekSpeler::Speelt);
+        auto audio = StartMet(LangDeuntje());
+        QVERIFY(audio);
         if (voorbereiding == QLatin1String("stop"))
-            speler.Stop();
+            audio->MuziekAanUit();
         else if (voorbereiding == QLatin1String("pauze"))
-            speler.Pauzeer();
-        Muziek::MuziekAanUit();
-        QCOMPARE(speler.Toestand(), verwacht);
-        QCOMPARE(bool(Mix_PlayingMusic()), verwacht != MuziekSpeler::Gestopt);
+            audio->Speler()->Pauzeer();
+        audio->MuziekAanUit();
+        QCOMPARE(audio->MuziekToestand(), verwacht);
     }
 
-    // The window's Load and the start-up both run the start sequence: one player, playing the
-    // start tune; a second window takes nothing over; unloading stops the tune.
-    void opstart()
+    // The start-up's music asked for while the sound still loads (the start-up window's tick
+    // comes before the module is there): the toggles of that moment do nothing, and the start
+    // tune plays once loaded. It is the tune read while loading, not read again: a file changed
+    // since does not play.
+    void startMuziekTijdensLaden()
     {
-        QVERIFY(AudioApparaat::Open());
-        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
-        auto venster = std::make_unique<frmMuziek>();
-        Muziek::StartMuziek();
-        Muziek::MuziekAanUit();
-        Muziek::MuziekAanUit();
-        QCOMPARE(frmMuziek::Instantie(), venster.get());
-        QCOMPARE(venster->txtMuziek, QStringLiteral("7"));
-        QTRY_COMPARE(venster->MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-        QCOMPARE(venster->MediaPlayer1.Bestand(), ProgrammaDeuntje(QStringLiteral("cooleys.mid")));
+        KiesSchijf(false);
+        QVERIFY(
+            SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), Midi({69}, 20000, 0)));
+        auto audio = std::make_unique<ModuleAudio>(m_mappen);
+        audio->ZetSoundFontLijst({ProefSoundFont()});
+        QSignalSpy geladen(audio.get(), &ModuleAudio::Geladen);
+        audio->StartMuziek();
+        QCOMPARE(audio->MuziekToestand(), int(Geluidspeler::Laadt));
+        audio->MuziekAanUit();
+        audio->MuziekAanUit();
+        QCOMPARE(audio->MuziekToestand(), int(Geluidspeler::Laadt));
+        audio->Laad();
+        QVERIFY(geladen.wait(60000));
+        QCOMPARE(geladen.first().first().toBool(), true);
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
+        QCOMPARE(audio->Speler()->Bestand(), ProgrammaDeuntje(QStringLiteral("cooleys.mid")));
+        WachtOpUitvoer(300);
+        audio.reset();
 
-        {
-            frmMuziek tweede;
-        }
-        QCOMPARE(frmMuziek::Instantie(), venster.get());
-        QTRY_COMPARE(venster->MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-
-        venster.reset();
-        QCOMPARE(frmMuziek::Instantie(), nullptr);
-        QCOMPARE(Mix_PlayingMusic(), 0);
-        Muziek::MuziekAanUit(); // without a music window: nothing
-        QCOMPARE(Mix_PlayingMusic(), 0);
-    }
-
-    // The start tune loaded in the background while the start-up window shows: the music window
-    // takes it and plays it; one that nobody took is freed when the device closes.
-    void voorgeladenStartdeuntje_data()
-    {
-        QTest::addColumn<bool>("muziekVenster");
-        QTest::newRow("genomen door het muziekvenster") << true;
-        QTest::newRow("niet genomen") << false;
-    }
-
-    void voorgeladenStartdeuntje()
-    {
-        QFETCH(bool, muziekVenster);
-        QVERIFY(AudioApparaat::Open());
-        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
-        Muziek::VoorLaadStartMuziek();
-        if (muziekVenster) {
-            frmMuziek venster;
-            QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-            QCOMPARE(venster.MediaPlayer1.Bestand(),
-                     ProgrammaDeuntje(QStringLiteral("cooleys.mid")));
-        }
-        AudioApparaat::Sluit(); // a tune still held would show as a leak
+        // Loaded after the device opened, then the file changes, then the tune is asked for.
+        QVERIFY(QFile::remove(Uitvoer()));
+        audio = Laad();
+        QVERIFY(audio);
+        QVERIFY(
+            SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), Midi({81}, 20000, 0)));
+        audio->StartMuziek();
+        QCOMPARE(audio->MuziekToestand(), Audio::Speelt); // at once: it was loaded
+        WachtOpUitvoer(500);
+        audio.reset();
+        QCOMPARE(Volgorde(Tonen(LeesUitvoer(Uitvoer()), {441, 882})), QVector<int>{0});
     }
 
     void gekozenBestand_data()
     {
-        QTest::addColumn<QString>("txtMuziek");
+        QTest::addColumn<int>("deuntje");
         QTest::addColumn<QString>("verwacht");
-        QTest::newRow("7") << "7"
-                           << "pipeswed.mid";
-        QTest::newRow("1") << "1"
-                           << "wilucome.mid";
-        QTest::newRow("5 met spaties") << " 5 "
-                                       << "duits.mid";
-        QTest::newRow("9: blijft") << "9"
-                                   << "cooleys.mid";
-        QTest::newRow("0: blijft") << "0"
-                                   << "cooleys.mid";
-        QTest::newRow("tekst: blijft") << "abc"
-                                       << "cooleys.mid";
-        QTest::newRow("leeg: blijft") << ""
-                                      << "cooleys.mid";
+        QTest::newRow("7") << 7 << "pipeswed.mid";
+        QTest::newRow("1") << 1 << "wilucome.mid";
+        QTest::newRow("5") << 5 << "duits.mid";
+        QTest::newRow("8, de starttune") << 8 << "cooleys.mid";
+        QTest::newRow("9: blijft") << 9 << "cooleys.mid";
+        QTest::newRow("0: blijft") << 0 << "cooleys.mid";
     }
 
     // Chosen after the music was switched off: the choice plays all the same.
     void gekozenBestand()
     {
-        QFETCH(QString, txtMuziek);
+        QFETCH(int, deuntje);
         QFETCH(QString, verwacht);
-        QVERIFY(AudioApparaat::Open());
         for (const char *naam : {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
-                                 "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid"})
+                                 "duits.mid", "singingrain.mid", "pipeswed.mid"})
             QVERIFY(SchrijfBestand(ProgrammaDeuntje(QLatin1String(naam)), LangDeuntje()));
-        frmMuziek venster;
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-        Muziek::MuziekAanUit();
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
-        Muziek::KiesOptie(txtMuziek);
-        Muziek::KeuzeOK();
-        QCOMPARE(QFileInfo(venster.MediaPlayer1.Bestand()).fileName(), verwacht);
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        auto audio = StartMet(LangDeuntje());
+        QVERIFY(audio);
+        QCOMPARE(audio->GekozenDeuntje(), Deuntje::Pipeswed);
+        audio->MuziekAanUit();
+        QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
+        audio->KiesDeuntje(Deuntje(deuntje));
+        audio->SpeelGekozenMuziek();
+        QCOMPARE(QFileInfo(audio->Speler()->Bestand()).fileName(), verwacht);
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
     }
 
     void muziekPad_data()
@@ -442,7 +506,7 @@ private slots:
         }
         if (inProgramma)
             QVERIFY(SchrijfBestand(programma, LangDeuntje()));
-        QCOMPARE(Paden::MuziekBestand(QStringLiteral("cooleys.mid")),
+        QCOMPARE(m_mappen.MuziekBestand(DeuntjeBestand(Deuntje::Cooleys)),
                  uitWerkmap ? werkmap : programma);
     }
 
@@ -450,68 +514,132 @@ private slots:
     // music call still works.
     void ontbrekendDeuntje()
     {
-        QVERIFY(AudioApparaat::Open());
         QVERIFY(QDir().mkpath(QStringLiteral("Geluid")));
         QCOMPARE(::mkfifo("Geluid/cooleys.mid", 0600), 0);
-        frmMuziek venster;
-        MuziekSpeler &speler = venster.MediaPlayer1;
-        QCOMPARE(speler.Toestand(), MuziekSpeler::Gestopt);
-        Muziek::MuziekAanUit();
-        QCOMPARE(speler.Toestand(), MuziekSpeler::Gestopt);
-        Muziek::KiesOptie(QStringLiteral("2"));
-        Muziek::KeuzeOK();
-        QCOMPARE(speler.Toestand(), MuziekSpeler::Gestopt);
-        QCOMPARE(Mix_PlayingMusic(), 0);
+        auto audio = Laad();
+        QVERIFY(audio);
+        audio->StartMuziek();
+        QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
+        audio->MuziekAanUit();
+        QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
+        audio->KiesDeuntje(Deuntje::Ballet);
+        audio->SpeelGekozenMuziek();
+        QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
     }
 
-    // A tune that is no tune: it ends as soon as it starts, nothing is heard, nothing hangs,
-    // and the program goes on. (The start tune here is silent as well.)
+    // A tune that is no tune: it never plays, nothing is heard, nothing hangs, and the program
+    // goes on. (The start tune here is silent as well.)
+    void kapotDeuntje_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::newRow("tekst") << QByteArray("MThd? nee, dit is tekst en geen muziek.");
+        QTest::newRow("kop zonder sporen") << MidiBestand(QByteArray(), false).left(14);
+        QTest::newRow("spoor breekt af")
+            << MidiBestand(QByteArray("\x00\x90\x45\x64\x83", 5), false);
+    }
+
     void kapotDeuntje()
     {
-        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("ballet.mid")),
-                               "MThd? nee, dit is tekst en geen muziek."));
-        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
-                               Midi({60}, 1000, 0, 0)));
-        QVERIFY(OpenSchijf(false));
-        frmMuziek venster;
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-        Muziek::KiesOptie(QStringLiteral("2"));
-        Muziek::KeuzeOK();
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
-        Muziek::MuziekAanUit();
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+        QFETCH(QByteArray, inhoud);
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("ballet.mid")), inhoud));
+        KiesSchijf(false);
+        auto audio = StartMet(Midi({60}, 1000, 0, 0));
+        QVERIFY(audio);
+        audio->KiesDeuntje(Deuntje::Ballet);
+        audio->SpeelGekozenMuziek();
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Gestopt);
+        audio->MuziekAanUit();
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Gestopt);
         WachtOpUitvoer(200);
-        AudioApparaat::Sluit();
+        audio.reset();
         QVERIFY(GrootsteUitslag(Uitvoer()) <= 2);
     }
 
-    // A driver that does not exist: the silent device, one line on standard error, and the
-    // sounds and the music work on it.
+    // No sound card: the silent device, one line on standard error, and the effects and the
+    // music work on it. Without a driver named, the drivers' own complaints (ALSA's eight lines)
+    // are not shown either.
+    void geenApparaat_data()
+    {
+        QTest::addColumn<QByteArray>("stuurprogramma");
+        QTest::newRow("bestaat niet") << QByteArray("bestaat-niet");
+        QTest::newRow("niet genoemd") << QByteArray();
+    }
+
     void geenApparaat()
     {
-        qputenv("SDL_AUDIODRIVER", "bestaat-niet");
-        bool eerste = false;
-        bool tweede = false;
-        const QByteArray log = VangStderr(
-            [&] {
-                eerste = AudioApparaat::Open();
-                AudioApparaat::Sluit();
-                tweede = AudioApparaat::Open();
-            },
-            Pad(QStringLiteral("stderr.txt")));
-        QVERIFY(eerste);
-        QVERIFY(tweede);
-        QVERIFY(AudioApparaat::IsStil());
-        QCOMPARE(log.count("geen geluidsapparaat"), 1);
+        QFETCH(QByteArray, stuurprogramma);
+        if (stuurprogramma.isEmpty())
+            qunsetenv("SDL_AUDIODRIVER");
+        else
+            qputenv("SDL_AUDIODRIVER", stuurprogramma);
+        std::unique_ptr<ModuleAudio> audio;
+        const QByteArray log =
+            VangStderr([&] { audio = Laad(); }, Pad(QStringLiteral("stderr.txt")));
+        QVERIFY(audio && audio->IsGeladen());
+        if (!audio->IsStil())
+            QSKIP("this machine has a sound card");
+        QCOMPARE(EigenRegels(log).size(), 1);
+        QVERIFY2(
+            EigenRegels(log).first().startsWith("Zwenteren: geen geluidsapparaat gevonden (") &&
+                EigenRegels(log).first().endsWith("); het programma gaat verder zonder geluid."),
+            log.constData());
+        QVERIFY2(log.trimmed() == EigenRegels(log).first(), log.constData());
 
         // The silent device plays the effect to its end as well.
-        SpeelGeluid(GeluidBuffer(Wav(Toon(200, 440))));
+        QSignalSpy afgelopen(audio.get(), &Audio::GeluidAfgelopen);
+        audio->SpeelGeluid(GeluidBuffer(Wav(Toon(200, 440))));
+        QVERIFY(afgelopen.wait(30000));
 
         QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
-        frmMuziek venster;
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-        Muziek::MuziekAanUit();
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+        audio->StartMuziek();
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
+        audio->MuziekAanUit();
+        QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
+    }
+
+    // The module cannot be had (missing, or no module at all): one Dutch line, and the program
+    // goes on without sound; every call works.
+    void geenModule_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("ontbreekt") << "ontbreekt";
+        QTest::newRow("geen bibliotheek") << "tekst";
+        QTest::newRow("andere bibliotheek") << "andere";
+    }
+
+    void geenModule()
+    {
+        QFETCH(QString, soort);
+        QString pad = Pad(QStringLiteral("zwenteren-geluid.so"));
+        if (soort == QLatin1String("tekst"))
+            QVERIFY(SchrijfBestand(pad, "geen bibliotheek"));
+        else if (soort == QLatin1String("andere"))
+            pad = QStringLiteral("libz.so.1"); // a library without the module's function
+        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
+        auto audio = std::make_unique<ModuleAudio>(m_mappen);
+        audio->ZetModulePad(pad);
+        audio->StartMuziek();
+        QSignalSpy geladen(audio.get(), &ModuleAudio::Geladen);
+        const QByteArray log = VangStderr(
+            [&] {
+                audio->Laad();
+                geladen.wait(60000);
+            },
+            Pad(QStringLiteral("stderr.txt")));
+        QCOMPARE(geladen.size(), 1);
+        QCOMPARE(geladen.first().first().toBool(), false);
+        QVERIFY(!audio->IsGeladen());
+        QVERIFY(audio->IsStil());
+        QCOMPARE(EigenRegels(log).size(), 1);
+        QVERIFY2(EigenRegels(log).first().startsWith("Zwenteren: geen geluidsapparaat gevonden ("),
+                 log.constData());
+        QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
+        audio->MuziekAanUit();
+        audio->SpeelGekozenMuziek();
+        QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
+        audio->Laad(); // no second try, no second line
+        QTest::qWait(0);
+        QCOMPARE(geladen.size(), 1);
     }
 
     // The audio device leaves the program's signals alone: a plain kill still ends it.
@@ -524,40 +652,15 @@ private slots:
         standaard.sa_handler = SIG_DFL;
         for (int i = 0; i < 2; ++i)
             QCOMPARE(::sigaction(signalen[i], &standaard, &vanTest[i]), 0);
-        const bool open = AudioApparaat::Open();
+        auto audio = Laad();
         bool ongemoeid = true;
         for (int i = 0; i < 2; ++i) {
             struct sigaction erna = {};
             ::sigaction(signalen[i], &vanTest[i], &erna);
             ongemoeid = ongemoeid && erna.sa_handler == SIG_DFL;
         }
-        QVERIFY(open);
+        QVERIFY(audio && audio->IsGeladen());
         QVERIFY(ongemoeid);
-    }
-
-    // Before the device is open every call returns at once; what was set meanwhile is used
-    // once it is open.
-    void voorHetOpenen()
-    {
-        QVERIFY(!AudioApparaat::IsOpen());
-        QVERIFY(
-            SchrijfBestand(Paden::GeluidBestand(QStringLiteral("goed.wav")), Wav(Toon(300, 440))));
-        QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), LangDeuntje()));
-        const GeluidBuffer buffer = LaadGeluid(QStringLiteral("goed.wav"));
-        QCOMPARE(buffer.DuurMs(), 300);
-        SpeelGeluid(buffer); // returns at once, and nothing breaks
-        frmMuziek venster;
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
-        Muziek::MuziekAanUit();
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
-
-        QVERIFY(AudioApparaat::Open());
-        Muziek::MuziekAanUit();
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-        QElapsedTimer klok;
-        klok.start();
-        SpeelGeluid(buffer);
-        QVERIFY2(klok.elapsed() >= 200, qPrintable(QString::number(klok.elapsed())));
     }
 
     // The SoundFont the program depends on first, the desktop's default only without it; with
@@ -573,6 +676,8 @@ private slots:
             << QStringList{"default-GM.sf2", "map:TimGM6mb.sf2"} << 1;
         QTest::newRow("kleine is kapot")
             << QStringList{"default-GM.sf2", "kapot:TimGM6mb.sf2"} << 1;
+        QTest::newRow("kleine breekt af")
+            << QStringList{"default-GM.sf2", "afgebroken:TimGM6mb.sf2"} << 1;
         QTest::newRow("geen") << QStringList{} << -1;
         QTest::newRow("enige is kapot") << QStringList{"kapot:default-GM.sf2"} << -1;
     }
@@ -592,40 +697,37 @@ private slots:
                 QVERIFY(QDir().mkpath(lijst[i]));
             else if (aanwezig.contains(QStringLiteral("kapot:") + naam))
                 QVERIFY(SchrijfBestand(lijst[i], "RIFF\x10\0\0\0WAVEfmt dit is geen SoundFont"));
+            else if (aanwezig.contains(QStringLiteral("afgebroken:") + naam))
+                QVERIFY(SchrijfBestand(lijst[i], SoundFont(perioden[i]).left(300)));
         }
-        AudioApparaat::ZetSoundFontLijst(lijst);
         QVERIFY(
             SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")), Midi({69}, 20000, 0)));
 
-        bool open = false;
+        KiesSchijf(false);
+        std::unique_ptr<ModuleAudio> audio;
         const QByteArray log =
-            VangStderr([&] { open = OpenSchijf(false); }, Pad(QStringLiteral("stderr.txt")));
-        QVERIFY(open);
-        QCOMPARE(AudioApparaat::SoundFont(), verwacht < 0 ? QString() : lijst[verwacht]);
-        frmMuziek venster;
-        // SDL's disk driver says where it writes; that is not the program's.
-        QByteArrayList regels;
-        for (const QByteArray &regel : log.split('\n'))
-            if (regel.startsWith("Zwenteren"))
-                regels.append(regel);
+            VangStderr([&] { audio = Laad(lijst); }, Pad(QStringLiteral("stderr.txt")));
+        QVERIFY(audio);
+        QCOMPARE(audio->SoundFont(), verwacht < 0 ? QString() : lijst[verwacht]);
+        audio->StartMuziek();
+        const QByteArrayList regels = EigenRegels(log);
         if (verwacht < 0) {
             QCOMPARE(regels.size(), 1);
             QVERIFY2(regels[0].startsWith("Zwenteren: geen bruikbare SoundFont gevonden") &&
                          regels[0].endsWith("het programma gaat verder zonder muziek."),
                      log.constData());
             // The program goes on: every music call works, and nothing is heard.
-            QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
-            Muziek::KiesOptie(QStringLiteral("2"));
-            Muziek::KeuzeOK();
-            Muziek::MuziekAanUit();
-            QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
-            QCOMPARE(Mix_PlayingMusic(), 0);
+            QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
+            audio->KiesDeuntje(Deuntje::Ballet);
+            audio->SpeelGekozenMuziek();
+            audio->MuziekAanUit();
+            QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
         } else {
             QVERIFY2(regels.isEmpty(), log.constData());
-            QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+            QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
         }
         WachtOpUitvoer(500);
-        AudioApparaat::Sluit();
+        audio.reset();
 
         const QVector<int> reeks = Tonen(LeesUitvoer(Uitvoer()), {441, 882});
         QCOMPARE(Volgorde(reeks), verwacht < 0 ? QVector<int>{} : QVector<int>{verwacht});
@@ -648,81 +750,87 @@ private slots:
                                Midi({60}, 1000, 0, 0)));
         QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("highreel.mid")),
                                Midi({57, 69, 81}, 3000, 0)));
-        QVERIFY(OpenSchijf(false));
-        frmMuziek venster;
-        MuziekSpeler &speler = venster.MediaPlayer1;
-        Muziek::KiesOptie(QStringLiteral("3"));
-        Muziek::KeuzeOK();
+        KiesSchijf(false);
+        auto audio = Laad();
+        QVERIFY(audio);
+        audio->KiesDeuntje(Deuntje::Highreel);
+        audio->SpeelGekozenMuziek();
         // On to the second note.
         QTRY_VERIFY_WITH_TIMEOUT(Tonen(LeesUitvoer(Uitvoer(), 2205), tonen).value(0) == 1, 30000);
         if (zelfdeGekozen) {
-            Muziek::KiesOptie(QStringLiteral("3"));
-            Muziek::KeuzeOK();
+            audio->SpeelGekozenMuziek();
         } else {
-            Muziek::MuziekAanUit();
-            QCOMPARE(speler.Toestand(), MuziekSpeler::Gestopt);
-            Muziek::MuziekAanUit();
+            audio->MuziekAanUit();
+            QCOMPARE(audio->MuziekToestand(), Audio::Gestopt);
+            audio->MuziekAanUit();
         }
-        QTRY_COMPARE(speler.Toestand(), MuziekSpeler::Speelt);
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
         WachtOpUitvoer(1500);
-        AudioApparaat::Sluit();
+        audio.reset();
 
         const QVector<int> volgorde = Volgorde(Tonen(LeesUitvoer(Uitvoer()), tonen));
-        QVERIFY(volgorde.size() >= 2);
+        QVERIFY2(volgorde.size() >= 2, qPrintable(QString::number(QFileInfo(Uitvoer()).size())));
         QCOMPARE(volgorde.mid(0, 2), (QVector<int>{0, 1}));
         // From the beginning: the first note again; going on: the second note, perhaps the third.
         QCOMPARE(volgorde.mid(2).value(0, 1), zelfdeGekozen ? 0 : 1);
         QCOMPARE(volgorde.size(), zelfdeGekozen ? 3 : 2);
     }
 
-    // Five choices in a row, faster than the tunes load: the last one plays, and the window's
-    // calls return without waiting for any of them.
+    // Five choices in a row, faster than the tunes load: the last one plays.
     void laatsteKeuzeWint()
     {
-        const char *const namen[] = {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
-                                     "duits.mid"};
+        const Deuntje deuntjes[] = {Deuntje::Wilucome, Deuntje::Ballet, Deuntje::Highreel,
+                                    Deuntje::Furelise2, Deuntje::Duits};
         const int toetsen[] = {57, 62, 67, 72, 76};
         QVector<double> tonen;
         for (int i = 0; i < 5; ++i) {
-            QVERIFY(SchrijfBestand(ProgrammaDeuntje(QLatin1String(namen[i])),
+            QVERIFY(SchrijfBestand(ProgrammaDeuntje(DeuntjeBestand(deuntjes[i])),
                                    Midi({toetsen[i]}, 20000, 0)));
             tonen.append(441 * std::pow(2.0, (toetsen[i] - 69) / 12.0));
         }
         QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
                                Midi({60}, 1000, 0, 0)));
-        QVERIFY(OpenSchijf(false));
-        frmMuziek venster;
-        for (int tag = 1; tag <= 5; ++tag) {
-            Muziek::KiesOptie(QString::number(tag));
-            Muziek::KeuzeOK();
+        KiesSchijf(false);
+        auto audio = Laad();
+        QVERIFY(audio);
+        for (Deuntje deuntje : deuntjes) {
+            audio->KiesDeuntje(deuntje);
+            audio->SpeelGekozenMuziek();
         }
-        QCOMPARE(venster.MediaPlayer1.Bestand(), ProgrammaDeuntje(QStringLiteral("duits.mid")));
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        QCOMPARE(audio->Speler()->Bestand(), ProgrammaDeuntje(QStringLiteral("duits.mid")));
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
         WachtOpUitvoer(500);
-        AudioApparaat::Sluit();
+        audio.reset();
 
         const QVector<int> laatst = Tonen(LeesUitvoer(Uitvoer(), 8820), tonen);
         QCOMPARE(Volgorde(laatst), QVector<int>{4});
     }
 
-    // The device closes while tunes are still loading: the loading thread is waited for and
-    // nothing is left behind (the sanitizer's leak check sees to the latter); reopened, the
-    // music plays again.
+    // The sound closes while tunes are still loading, or while it is still being loaded itself:
+    // the loading threads are waited for and nothing is left behind (the sanitizer's leak check
+    // sees to the latter); made again, the music plays again.
     void sluitenTijdensLaden()
     {
         for (const char *naam : {"ballet.mid", "cooleys.mid"})
             QVERIFY(SchrijfBestand(ProgrammaDeuntje(QLatin1String(naam)), LangDeuntje()));
-        QVERIFY(AudioApparaat::Open());
-        Muziek::VoorLaadStartMuziek();
-        frmMuziek venster;
-        Muziek::KiesOptie(QStringLiteral("2"));
-        Muziek::KeuzeOK();
-        AudioApparaat::Sluit();
-        QCOMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Gestopt);
+        auto audio = Laad();
+        QVERIFY(audio);
+        audio->StartMuziek();
+        audio->KiesDeuntje(Deuntje::Ballet);
+        audio->SpeelGekozenMuziek();
+        audio.reset();
 
-        QVERIFY(AudioApparaat::Open());
-        Muziek::KeuzeOK();
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        audio = std::make_unique<ModuleAudio>(m_mappen);
+        audio->ZetSoundFontLijst({ProefSoundFont()});
+        audio->Laad();
+        audio->StartMuziek();
+        audio.reset();
+
+        audio = Laad();
+        QVERIFY(audio);
+        audio->KiesDeuntje(Deuntje::Ballet);
+        audio->SpeelGekozenMuziek();
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
     }
 
     // Music and effect together never clip, and the effect stands well above the music: a
@@ -731,29 +839,31 @@ private slots:
     void hoofdruimte()
     {
         QVERIFY(SchrijfBestand(SoundFontPad(QStringLiteral("luid.sf2")), SoundFont(100, 1.0)));
-        AudioApparaat::ZetSoundFontLijst({SoundFontPad(QStringLiteral("luid.sf2"))});
         QVERIFY(SchrijfBestand(ProgrammaDeuntje(QStringLiteral("cooleys.mid")),
                                Midi({69}, 20000, 0, 127)));
-        QVERIFY(OpenSchijf(false));
-        Mix_VolumeMusic(MIX_MAX_VOLUME);
-        {
-            frmMuziek venster;
-            QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
-            WachtOpUitvoer(1000);
-        }
-        AudioApparaat::Sluit();
+        KiesSchijf(false);
+        auto audio = Laad({SoundFontPad(QStringLiteral("luid.sf2"))});
+        QVERIFY(audio);
+        audio->Speler()->ZetMuziekVolume(GeluidModule::VolleVolume);
+        audio->StartMuziek();
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
+        WachtOpUitvoer(1000);
+        audio.reset();
         const int volleMuziek = GrootsteUitslag(Uitvoer());
         QVERIFY2(volleMuziek > 32767 / 2 && volleMuziek < 32767,
                  qPrintable(QString::number(volleMuziek)));
 
-        QVERIFY(OpenSchijf(false));
-        const GeluidBuffer effect(Wav(Toon(300, 3000, 1.0)));
-        frmMuziek venster;
-        QTRY_COMPARE(venster.MediaPlayer1.Toestand(), MuziekSpeler::Speelt);
+        QVERIFY(QFile::remove(Uitvoer()));
+        audio = Laad({SoundFontPad(QStringLiteral("luid.sf2"))});
+        QVERIFY(audio);
+        audio->StartMuziek();
+        QTRY_COMPARE(audio->MuziekToestand(), Audio::Speelt);
         WachtOpUitvoer(500);
-        SpeelGeluid(effect);
+        QSignalSpy afgelopen(audio.get(), &Audio::GeluidAfgelopen);
+        audio->SpeelGeluid(GeluidBuffer(Wav(Toon(300, 3000, 1.0))));
+        QVERIFY(afgelopen.wait(30000));
         WachtOpUitvoer(100);
-        AudioApparaat::Sluit();
+        audio.reset();
 
         const int samen = GrootsteUitslag(Uitvoer());
         QVERIFY2(samen < 32767, qPrintable(QString::number(samen)));
@@ -768,6 +878,50 @@ private slots:
                                                .arg(verschil)
                                                .arg(muziek)
                                                .arg(metEffect)));
+    }
+
+    // The instruments whose samples are read before a tune plays.
+    void midiInstrumenten_data()
+    {
+        QTest::addColumn<QByteArray>("midi");
+        QTest::addColumn<QVector<int>>("verwacht"); // bank and program, pair by pair
+        QTest::newRow("proefdeuntje: piano") << Midi({60, 62}, 100, 0) << QVector<int>{0, 0};
+        QTest::newRow("bank, drums, lopende status, meta, sysex")
+            << MidiBestand(QByteArray("\x00\xB1\x00\x08" // channel 2: bank 8
+                                      "\x00\xFF\x01\x03"
+                                      "abc"                  // a text
+                                      "\x00\xC1\x30"         // program 48 on channel 2
+                                      "\x00\xF0\x02\x7E\xF7" // system exclusive
+                                      "\x00\xC9\x19"         // drum kit 25 on channel 10
+                                      "\x00\x90\x40\x40"     // a note
+                                      "\x10\x41\x40"         // running status
+                                      "\x00\xC1\x30"         // program 48 again
+                                      "\x00\xFF\x2F\x00",
+                                      36),
+                           false)
+            << QVector<int>{8, 48, 128, 25};
+        QTest::newRow("geen midi") << QByteArray("RIFF....RMIDdata") << QVector<int>{};
+        QTest::newRow("leeg") << QByteArray() << QVector<int>{};
+        QTest::newRow("spoor breekt af na een programma")
+            << MidiBestand(QByteArray("\x00\xC0\x05\x00\xC0", 5), false) << QVector<int>{0, 5};
+        QTest::newRow("lengte buiten het bestand")
+            << MidiBestand(QByteArray("\x00\xFF\x01\xFF\xFF\xFF\x7F\x00\xC0\x07", 10), false)
+            << QVector<int>{};
+        QTest::newRow("data zonder status")
+            << MidiBestand(QByteArray("\x00\x40\x40", 3), false) << QVector<int>{};
+        QByteArray teLang = MidiBestand(QByteArray("\x00\xC0\x09", 3), false);
+        teLang[18] = '\x7f'; // a track length far past the end
+        QTest::newRow("spoorlengte te groot") << teLang << QVector<int>{0, 9};
+    }
+
+    void midiInstrumenten()
+    {
+        QFETCH(QByteArray, midi);
+        QFETCH(QVector<int>, verwacht);
+        QVector<int> gevonden;
+        for (const Instrument &i : MidiInstrumenten(midi))
+            gevonden << i.Bank << i.Programma;
+        QCOMPARE(gevonden, verwacht);
     }
 };
 

@@ -1,16 +1,20 @@
 // A copy of the program that only answers: run twice at once by TstScores to show that two
 // copies writing one score file back to back lose no entry.
 //
-//   zw_scores_schrijver antwoorden <file> <name> <answers> <epoch ms>
-//     After every answer as the main window does it: read, enter, update under the lock, read.
-//     Every score is the time since <epoch ms>, so every entry beats the whole table. For every
-//     write it prints "<entries written>|<the ten records written>".
+//   zw_scores_schrijver antwoorden <folder>/scores1.dat <name> <answers> <epoch ms>
+//     Answers as the main window does, through a score store of its own, each answer after the
+//     update of the one before has ended; at the end the store is closed. Every score is the
+//     time since <epoch ms>, so every entry beats the whole table. For every write it prints
+//     "<entries written>|<the ten records written>".
 //   zw_scores_schrijver slot <file>
-//     Takes the lock of <file>, prints "vast" and waits to be killed.
-#include "ScoreBestand.h"
+//     Takes the lock of <file> as earlier versions of the program did, prints "vast" and waits
+//     to be killed.
+#include "ScoreOpslag.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
 #include <cstdio>
@@ -25,38 +29,42 @@ QString Record(const QString &naam, double score)
 
 int Antwoorden(const QStringList &args)
 {
-    ScoreBestand bestand(args.at(2));
+    ScoreOpslag opslag({QFileInfo(args.at(2)).absolutePath(), false, QString()});
     const QString naam = args.at(3);
     const int aantal = args.at(4).toInt();
     const qint64 begin = args.at(5).toLongLong();
-    ScoreTabel tabel;
-    double vorige = 0;
-    std::FILE *uit = stdout;
-    for (int i = 0; i < aantal || !tabel.NietBewaard.isEmpty(); ++i) {
-        if (i > aantal + 1000)
-            return 1; // the lock was never had
-        bestand.Lees(tabel);
-        if (i < aantal) {
-            vorige = qMax(vorige + 1, double(QDateTime::currentMSecsSinceEpoch() - begin));
-            QString speler = naam + QString::number(i);
-            BewaarScore(tabel, speler, QString::number(vorige, 'f', 0), 1);
-        }
-        QStringList nieuw;
-        for (const Inschrijving &e : std::as_const(tabel.NietBewaard))
-            nieuw << Record(e.Naam, e.Score);
-        const ScoreBestand::Bijwerking b = bestand.WerkBij(tabel);
-        if (b == ScoreBestand::Bijwerking::Mislukt)
-            return 2;
-        if (b == ScoreBestand::Bijwerking::Bewaard) {
-            QStringList records;
-            for (int r = 0; r < ScoreTabel::AantalRangen; ++r)
-                records << Record(tabel.Namen[r], tabel.Scores[r]);
-            std::fprintf(uit, "%s|%s\n", qPrintable(nieuw.join(QLatin1Char(';'))),
-                         qPrintable(records.join(QLatin1Char(';'))));
-        }
-        bestand.Lees(tabel);
+    int uitkomst = 0;
+    QObject::connect(&opslag, &ScoreOpslag::SchrijfFout, [&uitkomst](const QString &uitleg) {
+        std::fprintf(stderr, "%s\n", qPrintable(uitleg));
+        uitkomst = 2;
+    });
+    QObject::connect(&opslag, &ScoreOpslag::Geschreven,
+                     [](const ScoreTabel &bestand, const QList<Inschrijving> &nieuw) {
+                         QStringList entries;
+                         for (const Inschrijving &e : nieuw)
+                             entries << Record(e.Naam, e.Score);
+                         QStringList records;
+                         for (int r = 0; r < ScoreTabel::AantalRangen; ++r)
+                             records << Record(bestand.Namen[r], bestand.Scores[r]);
+                         std::printf("%s|%s\n", qPrintable(entries.join(QLatin1Char(';'))),
+                                     qPrintable(records.join(QLatin1Char(';'))));
+                         // Line by line, so that a copy killed by hand has told all it wrote.
+                         std::fflush(stdout);
+                     });
+    // Every read and every update ends with TabelGewijzigd, whatever came of it.
+    QEventLoop wacht;
+    QObject::connect(&opslag, &ScoreOpslag::TabelGewijzigd, &wacht, &QEventLoop::quit);
+    opslag.Lees();
+    wacht.exec();
+    qint64 vorige = 0;
+    for (int i = 0; i < aantal; ++i) {
+        vorige = qMax(vorige + 1, QDateTime::currentMSecsSinceEpoch() - begin);
+        opslag.BewaarScore(naam + QString::number(i), qint32(vorige), 1);
+        wacht.exec();
     }
-    return 0;
+    opslag.Sluit();
+    std::fflush(stdout);
+    return opslag.Tabel().NietBewaard.isEmpty() ? uitkomst : 1;
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "Context.h"
 #include "ScoreTabel.h"
 #include "frmScores1.h"
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The top-ten list shows every line whole; a line wider than the list can be scrolled to.
@@ -29,7 +32,13 @@ private slots:
         QFETCH(double, score);
         QFETCH(bool, schuifbalk);
 
-        frmScores1 *lijst = frmScores1::Maak();
+        QTemporaryDir map;
+        Context ctx;
+        ctx.Scores = std::make_unique<ScoreOpslag>(
+            ScoreOpslag::Plaatsen{map.filePath(QStringLiteral("Data")), false, QString()});
+        QSignalSpy gelezen(ctx.Scores.get(), &ScoreOpslag::TabelGewijzigd);
+        auto *lijst = new frmScores1(ctx);
+        QVERIFY(gelezen.wait());
         ScoreTabel t;
         t.Namen[0] = naam;
         t.Scores[0] = score;
@@ -53,6 +62,57 @@ private slots:
                               QPoint(balk->width() - 3, balk->height() / 2));
             QTRY_VERIFY(balk->value() > 0);
         }
+        lijst->hide();
+        delete lijst;
+    }
+
+    // All ten ranks stay in sight, also with the scroll bar that a long name brings.
+    void tienRegelsZichtbaar_data()
+    {
+        QTest::addColumn<int>("lengte");
+        QTest::addColumn<bool>("schuifbalk");
+        QTest::newRow("naam van 25 tekens") << 25 << false;
+        QTest::newRow("naam van 30 tekens") << 30 << true;
+        QTest::newRow("naam van 100 tekens") << 100 << true;
+    }
+
+    void tienRegelsZichtbaar()
+    {
+        QFETCH(int, lengte);
+        QFETCH(bool, schuifbalk);
+
+        QTemporaryDir map;
+        Context ctx;
+        ctx.Scores = std::make_unique<ScoreOpslag>(
+            ScoreOpslag::Plaatsen{map.filePath(QStringLiteral("Data")), false, QString()});
+        QSignalSpy gelezen(ctx.Scores.get(), &ScoreOpslag::TabelGewijzigd);
+        auto *lijst = new frmScores1(ctx);
+        QVERIFY(gelezen.wait());
+        ScoreTabel t;
+        for (int i = 0; i < ScoreTabel::AantalRangen; ++i) {
+            t.Namen[i] = QString(i == 9 ? lengte : 4, QLatin1Char('W'));
+            t.Scores[i] = 100 - i;
+            t.Niveaus[i] = 4;
+        }
+        lijst->VulLijst(t);
+        lijst->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lijst));
+        QListWidget *lst = lijst->lstScores;
+        QTRY_COMPARE(lst->horizontalScrollBar()->isVisible(), schuifbalk);
+        QVERIFY(!lst->verticalScrollBar()->isVisible());
+        const QRect zichtbaar = lst->viewport()->rect();
+        for (int i = 0; i < lst->count(); ++i) {
+            const QRect regel = lst->visualItemRect(lst->item(i));
+            QVERIFY2(zichtbaar.top() <= regel.top() && regel.bottom() <= zichtbaar.bottom(),
+                     qPrintable(QStringLiteral("rank %1 at %2..%3, list %4..%5")
+                                    .arg(i + 1)
+                                    .arg(regel.top())
+                                    .arg(regel.bottom())
+                                    .arg(zichtbaar.top())
+                                    .arg(zichtbaar.bottom())));
+        }
+        // The whole list box still lies inside the window, above the legend.
+        QVERIFY(lijst->rect().contains(lst->geometry()));
         lijst->hide();
         delete lijst;
     }

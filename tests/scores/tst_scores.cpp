@@ -1,7 +1,9 @@
 #include "Paden.h"
 #include "ScoreBestand.h"
+#include "ScoreFormaat.h"
+#include "ScoreOpslag.h"
+#include "ScorePad.h"
 #include "ScoreTabel.h"
-#include "Tekst.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,6 +92,15 @@ void Zet(const QString &pad, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// The program's folder `programma`, with the user's own data folder of the test mode.
+ScorePlaatsen PlaatsenIn(const QString &programma)
+{
+    return {programma + QStringLiteral("/Data"), false, GebruikersDataMap()};
+}
+
+// How long a test waits at most for the store's worker; reached only when something hangs.
+constexpr int Geduld = 60000;
+
 QByteArray LegeRecords(int aantal)
 {
     return QByteArray("\"\",0,0\r\n").repeated(aantal);
@@ -109,6 +121,32 @@ QString SoortOpPad(const QString &pad)
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("map");
     return S_ISREG(st.st_mode) ? QStringLiteral("bestand") : QStringLiteral("anders");
+}
+
+// The column "wat" of what can lie at a path instead of a regular file, for Leg().
+void RijenZonderGewoonBestand()
+{
+    QTest::addColumn<QString>("wat");
+    QTest::newRow("named pipe") << "pijp";
+    QTest::newRow("link naar een named pipe") << "link naar pijp";
+    QTest::newRow("link naar niets") << "link naar niets";
+    QTest::newRow("map") << "map";
+}
+
+// Puts at `plek` what a row names: a named pipe, a folder, or a link to nothing, to the named
+// pipe `pijp` or to a regular file. `map` holds the targets.
+bool Leg(const QString &wat, const QString &plek, const QDir &map, const QString &pijp)
+{
+    if (wat == QLatin1String("pijp"))
+        return ::mkfifo(QFile::encodeName(plek).constData(), 0600) == 0;
+    if (wat == QLatin1String("map"))
+        return QDir().mkpath(plek);
+    if (wat == QLatin1String("link naar pijp"))
+        return QFile::link(pijp, plek);
+    if (wat == QLatin1String("link naar niets"))
+        return QFile::link(map.filePath(QStringLiteral("nergens")), plek);
+    QFile doel(map.filePath(QStringLiteral("gewoon")));
+    return doel.open(QIODevice::WriteOnly) && QFile::link(doel.fileName(), plek);
 }
 #endif
 
@@ -132,7 +170,6 @@ class TstScores : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup() { Paden::ZetProgrammaMap(QString()); }
 
     void bewaarScore_data();
     void bewaarScore();
@@ -162,12 +199,20 @@ private slots:
     void langBestand_data();
     void langBestand();
     void langsteNaam();
-    void tekstPerRegel_data();
-    void tekstPerRegel();
     void slotBezet();
     void verlatenSlot();
     void tweeKopieen();
+    void restenOpgeruimd_data();
     void restenOpgeruimd();
+    void slotGeenGewoonBestand_data();
+    void slotGeenGewoonBestand();
+    void verlatenLeegSlot_data();
+    void verlatenLeegSlot();
+    void opslagHoudtNietVast();
+    void invoerTijdensBijwerking();
+    void sluitSchrijftWachtenden_data();
+    void sluitSchrijftWachtenden();
+    void geenPlaats();
     void padEenKeerGekozen();
     void programmaMapGezocht_data();
     void programmaMapGezocht();
@@ -323,11 +368,11 @@ void TstScores::record()
     t.Namen[0] = naam;
     t.Scores[0] = 12;
     t.Niveaus[0] = 3;
-    const QByteArray bytes = ScoreBestand::Opmaken(t);
+    const QByteArray bytes = ScoreFormaat::Opmaken(t);
     QCOMPARE(bytes, record + LegeRecords(9));
 
     ScoreTabel gelezen;
-    const auto r = ScoreBestand::Ontleden(bytes, gelezen);
+    const auto r = ScoreFormaat::Ontleden(bytes, gelezen);
     QCOMPARE(r.Gelezen, 10);
     QCOMPARE(r.Overgeslagen, 0);
     QCOMPARE(gelezen.Namen[0], terug);
@@ -529,8 +574,7 @@ void TstScores::codering()
 void TstScores::ontbrekendOfOnleesbaar()
 {
     QTemporaryDir map;
-    Paden::ZetProgrammaMap(map.path());
-    const QString pad = Paden::DataBestand(QStringLiteral("scores1.dat"));
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
 
     // No file yet: the table stays as it was, and the first write makes the folder and file.
     ScoreTabel t = OudeTabel();
@@ -541,7 +585,7 @@ void TstScores::ontbrekendOfOnleesbaar()
     QVERIFY(bestand.Fout().isEmpty());
     QCOMPARE(Namen(t), Namen(OudeTabel()));
     QVERIFY(bestand.Schrijf(t));
-    QCOMPARE(Inhoud(pad), ScoreBestand::Opmaken(OudeTabel()));
+    QCOMPARE(Inhoud(pad), ScoreFormaat::Opmaken(OudeTabel()));
 
     // A "file" that cannot be read as one is left alone and the table stays as it was.
     const QString mapAlsBestand = map.filePath(QStringLiteral("scores2.dat"));
@@ -585,12 +629,12 @@ void TstScores::beschrijfbaar()
         programma = QStringLiteral("/proc/self");
 
     const QString data = programma + QStringLiteral("/Data");
-    QCOMPARE(ScoreBestand::KanSchrijvenIn(data), beschrijfbaar);
-    Paden::ZetProgrammaMap(programma);
+    QCOMPARE(ScorePad::KanSchrijvenIn(data), beschrijfbaar);
+    ScorePad keuze(PlaatsenIn(programma));
     const QString verwacht =
-        beschrijfbaar ? data + QStringLiteral("/scores1.dat") : ScoreBestand::GebruikersPad();
-    QCOMPARE(ScoreBestand::StandaardPad(), verwacht);
-    QVERIFY(ScoreBestand::GebruikersPad().contains(QStringLiteral(".qttest")));
+        beschrijfbaar ? data + QStringLiteral("/scores1.dat") : keuze.GebruikersPad();
+    QCOMPARE(keuze.Pad(), verwacht);
+    QVERIFY(keuze.GebruikersPad().contains(QStringLiteral(".qttest")));
     // The trial file leaves nothing behind.
     for (const QString &m : {map.path(), map.filePath(QStringLiteral("Data"))})
         QVERIFY(QDir(m).entryList(QDir::Hidden | QDir::Files).filter("zwenteren").isEmpty());
@@ -599,14 +643,14 @@ void TstScores::beschrijfbaar()
 void TstScores::gebruikersKopie()
 {
     QTemporaryDir map;
-    Paden::ZetProgrammaMap(map.path());
+    const ScorePad keuze(PlaatsenIn(map.path()));
     const QByteArray geinstalleerd("\"Anna\",12,3\r\n");
-    Zet(Paden::DataBestand(QStringLiteral("scores1.dat")), geinstalleerd);
-    const QString eigen = ScoreBestand::GebruikersPad();
+    Zet(keuze.ProgrammaPad(), geinstalleerd);
+    const QString eigen = keuze.GebruikersPad();
     QFile::remove(eigen);
 
     // The first time the user's copy starts from the installed file; after that it is the user's.
-    QCOMPARE(ScoreBestand::KiesPad(false), eigen);
+    QCOMPARE(keuze.KiesPad(false), eigen);
     QCOMPARE(Inhoud(eigen), geinstalleerd);
     ScoreTabel t;
     ScoreBestand bestand(eigen);
@@ -614,9 +658,9 @@ void TstScores::gebruikersKopie()
     QString naam = QStringLiteral("Bo");
     BewaarScore(t, naam, QStringLiteral("20"), 2);
     QVERIFY(bestand.Schrijf(t));
-    QCOMPARE(ScoreBestand::KiesPad(false), eigen);
-    QCOMPARE(Inhoud(eigen), ScoreBestand::Opmaken(t));
-    QCOMPARE(Inhoud(Paden::DataBestand(QStringLiteral("scores1.dat"))), geinstalleerd);
+    QCOMPARE(keuze.KiesPad(false), eigen);
+    QCOMPARE(Inhoud(eigen), ScoreFormaat::Opmaken(t));
+    QCOMPARE(Inhoud(keuze.ProgrammaPad()), geinstalleerd);
     QFile::remove(eigen);
 }
 
@@ -626,9 +670,9 @@ void TstScores::mislukteSchrijf_data()
     QTest::addColumn<QByteArray>("oud");
 
     QTest::newRow("Data is een bestand") << "geen map" << QByteArray();
-    QTest::newRow("schijf vol") << "vol" << ScoreBestand::Opmaken(OudeTabel());
+    QTest::newRow("schijf vol") << "vol" << ScoreFormaat::Opmaken(OudeTabel());
     QTest::newRow("geen ruimte voor reservekopie")
-        << "vol" << ScoreBestand::Opmaken(OudeTabel()) + "kapot\r\n";
+        << "vol" << ScoreFormaat::Opmaken(OudeTabel()) + "kapot\r\n";
 }
 
 void TstScores::mislukteSchrijf()
@@ -689,28 +733,28 @@ void TstScores::alleenLezenGeinstalleerd()
 {
     QFETCH(bool, oudeKopie);
     QTemporaryDir map;
-    Paden::ZetProgrammaMap(map.path());
-    const QString geinstalleerd = Paden::DataBestand(QStringLiteral("scores1.dat"));
+    ScorePad keuze(PlaatsenIn(map.path()));
+    const QString geinstalleerd = keuze.ProgrammaPad();
     const QByteArray inhoud("\"Anna\",12,3\r\n");
     Zet(geinstalleerd, inhoud);
     const QFile::Permissions alleenLezen =
         QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
     QVERIFY(QFile::setPermissions(geinstalleerd, alleenLezen));
-    const QString eigen = ScoreBestand::GebruikersPad();
+    const QString eigen = keuze.GebruikersPad();
     QFile::remove(eigen);
     if (oudeKopie) {
         Zet(eigen, inhoud);
         QVERIFY(QFile::setPermissions(eigen, alleenLezen));
     }
 
-    QVERIFY(!ScoreBestand::KanSchrijvenIn(Paden::ProgrammaMap() + QStringLiteral("/Data")));
-    QCOMPARE(ScoreBestand::StandaardPad(), eigen);
+    QVERIFY(!ScorePad::KanSchrijvenIn(keuze.Plaatsen().ProgrammaDataMap));
+    QCOMPARE(keuze.Pad(), eigen);
     QCOMPARE(Inhoud(eigen), inhoud);
     const QFile::Permissions rechten = QFile::permissions(eigen);
     QVERIFY(rechten.testFlag(QFile::ReadOwner));
     QVERIFY(rechten.testFlag(QFile::WriteOwner));
 
-    ScoreBestand bestand(ScoreBestand::StandaardPad());
+    ScoreBestand bestand(keuze.Pad());
     ScoreTabel t;
     QCOMPARE(Antwoord(bestand, t, QStringLiteral("Bo"), 20), ScoreBestand::Bijwerking::Bewaard);
     QVERIFY(Inhoud(eigen).startsWith("\"Bo\",20,2\r\n\"Anna\",12,3\r\n"));
@@ -721,11 +765,7 @@ void TstScores::alleenLezenGeinstalleerd()
 
 void TstScores::geenGewoonBestand_data()
 {
-    QTest::addColumn<QString>("wat");
-    QTest::newRow("named pipe") << "pijp";
-    QTest::newRow("link naar een named pipe") << "link naar pijp";
-    QTest::newRow("link naar niets") << "link naar niets";
-    QTest::newRow("map") << "map";
+    RijenZonderGewoonBestand();
 }
 
 // Anything but a regular file at the score path, the backup path or the user's path is never
@@ -740,16 +780,7 @@ void TstScores::geenGewoonBestand()
     const QString pad = map.filePath(QStringLiteral("scores1.dat"));
     const QString pijp = map.filePath(QStringLiteral("pijp"));
     QCOMPARE(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
-    auto leg = [&](const QString &plek) {
-        if (wat == QLatin1String("pijp"))
-            QCOMPARE(::mkfifo(QFile::encodeName(plek).constData(), 0600), 0);
-        else if (wat == QLatin1String("link naar pijp"))
-            QVERIFY(QFile::link(pijp, plek));
-        else if (wat == QLatin1String("link naar niets"))
-            QVERIFY(QFile::link(map.filePath(QStringLiteral("nergens")), plek));
-        else
-            QVERIFY(QDir().mkpath(plek));
-    };
+    auto leg = [&](const QString &plek) { QVERIFY(Leg(wat, plek, QDir(map.path()), pijp)); };
     leg(pad);
     const QString soort = SoortOpPad(pad);
 
@@ -781,13 +812,13 @@ void TstScores::geenGewoonBestand()
     QCOMPARE(SoortOpPad(echt + QStringLiteral(".bak")), soort);
 
     // And at the user's place.
-    Paden::ZetProgrammaMap(map.path());
-    const QString eigen = ScoreBestand::GebruikersPad();
+    const ScorePad keuze(PlaatsenIn(map.path()));
+    const QString eigen = keuze.GebruikersPad();
     QFile::remove(eigen);
     QVERIFY(QDir().mkpath(QFileInfo(eigen).absolutePath()));
-    Zet(Paden::DataBestand(QStringLiteral("scores1.dat")), "\"Anna\",12,3\r\n");
+    Zet(keuze.ProgrammaPad(), "\"Anna\",12,3\r\n");
     leg(eigen);
-    QCOMPARE(ScoreBestand::KiesPad(false), eigen);
+    QCOMPARE(keuze.KiesPad(false), eigen);
     QCOMPARE(SoortOpPad(eigen), soort);
     ScoreTabel t3 = OudeTabel();
     QVERIFY(ScoreBestand(eigen).Lees(t3).Onleesbaar);
@@ -825,7 +856,7 @@ void TstScores::langBestand_data()
 
     QTest::newRow("Windows-1252, een naam van 600 kB")
         << QByteArray("\"") + QByteArray(600000, '\xE9') + QByteArray("\",50,2\r\n\"Bob\",5,1\r\n")
-        << QStringList{QString(ScoreBestand::MaxNaamLengte, QChar(0xE9)), "Bob"};
+        << QStringList{QString(ScoreFormaat::MaxNaamLengte, QChar(0xE9)), "Bob"};
     QTest::newRow("alleen CR, groter dan 1 MiB")
         << QByteArray("\"Anna\",12,3\r\"Bob\",5,1\r") + QByteArray("x\r").repeated(600000)
         << QStringList{"Anna", "Bob"};
@@ -850,7 +881,7 @@ void TstScores::langBestand()
     QCOMPARE(Namen(t).mid(0, namen.size()), namen);
 
     QVERIFY(bestand.Schrijf(t));
-    QVERIFY(QFileInfo(pad).size() < ScoreBestand::MaxGelezen / 100);
+    QVERIFY(QFileInfo(pad).size() < ScoreFormaat::MaxGelezen / 100);
     QCOMPARE(Inhoud(pad + QStringLiteral(".bak")), inhoud);
     ScoreTabel terug;
     const auto r = ScoreBestand(pad).Lees(terug);
@@ -870,14 +901,14 @@ void TstScores::langsteNaam()
         t.Scores[i] = ScoreTabel::GrootsteGetal;
         t.Niveaus[i] = ScoreTabel::GrootsteGetal;
     }
-    const QByteArray bytes = ScoreBestand::Opmaken(t);
-    QVERIFY(bytes.size() < ScoreBestand::MaxGelezen / 100);
+    const QByteArray bytes = ScoreFormaat::Opmaken(t);
+    QVERIFY(bytes.size() < ScoreFormaat::MaxGelezen / 100);
     ScoreTabel terug;
-    const auto r = ScoreBestand::Ontleden(bytes, terug);
+    const auto r = ScoreFormaat::Ontleden(bytes, terug);
     QCOMPARE(r.Gelezen, 10);
     QCOMPARE(r.Overgeslagen, 0);
-    QCOMPARE(terug.Namen[0], QStringLiteral("😀").repeated(ScoreBestand::MaxNaamLengte));
-    QCOMPARE(terug.Namen[1], QStringLiteral("\"").repeated(ScoreBestand::MaxNaamLengte));
+    QCOMPARE(terug.Namen[0], QStringLiteral("😀").repeated(ScoreFormaat::MaxNaamLengte));
+    QCOMPARE(terug.Namen[1], QStringLiteral("\"").repeated(ScoreFormaat::MaxNaamLengte));
     QCOMPARE(terug.Scores[9], ScoreTabel::GrootsteGetal);
 
     // The player's own long name is stored shortened and shown whole for the rest of the run.
@@ -887,30 +918,10 @@ void TstScores::langsteNaam()
     ScoreBestand bestand(pad);
     ScoreTabel t2;
     QCOMPARE(Antwoord(bestand, t2, lang, 5), ScoreBestand::Bijwerking::Bewaard);
-    QVERIFY(Inhoud(pad).startsWith("\"Kim" + QByteArray(ScoreBestand::MaxNaamLengte - 3, 'x') +
+    QVERIFY(Inhoud(pad).startsWith("\"Kim" + QByteArray(ScoreFormaat::MaxNaamLengte - 3, 'x') +
                                    "\",5,2\r\n"));
     QCOMPARE(t2.Namen[0], lang);
     QCOMPARE(ScoreRegel(t2, 1), QStringLiteral("1. ") + lang + QStringLiteral("  5    2"));
-}
-
-void TstScores::tekstPerRegel_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("tekst");
-    QTest::newRow("een Windows-1252-regel tussen UTF-8")
-        << QByteArray("Jos\xC3\xA9\r\nFran\xE7ois\n\xE6\x97\xA5\r")
-        << QStringLiteral("José\r\nFrançois\n日\r");
-    QTest::newRow("BOM, daarna Windows-1252") << QByteArray("\xEF\xBB\xBFna\xC3\xAF"
-                                                            "ef\n\x80")
-                                              << QStringLiteral("naïef\n€");
-    QTest::newRow("lege regels") << QByteArray("\n\r\n\r") << QStringLiteral("\n\r\n\r");
-}
-
-void TstScores::tekstPerRegel()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, tekst);
-    QCOMPARE(TekstUitBytes(bytes), tekst);
 }
 
 // While another copy holds the file, the entry waits in the table and reaches the file with the
@@ -919,7 +930,7 @@ void TstScores::slotBezet()
 {
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("scores1.dat"));
-    const QByteArray oud = ScoreBestand::Opmaken(OudeTabel());
+    const QByteArray oud = ScoreFormaat::Opmaken(OudeTabel());
     Zet(pad, oud);
     ScoreBestand bestand(pad);
     ScoreTabel t;
@@ -1059,27 +1070,307 @@ void TstScores::tweeKopieen()
     QCOMPARE(Scores(t), alle.mid(0, 10));
 }
 
+void TstScores::restenOpgeruimd_data()
+{
+    QTest::addColumn<bool>("viaLink");
+    QTest::newRow("in de map") << false;
+    QTest::newRow("in de map waar een link naar wijst") << true;
+}
+
 // A write cut off before its rename leaves a temporary file; the next write removes it and
-// nothing else.
+// nothing else: only names the program gives its own temporary files go, never a name a user
+// could have chosen for a copy.
 void TstScores::restenOpgeruimd()
 {
+    QFETCH(bool, viaLink);
     QTemporaryDir map;
-    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
-    Zet(pad, ScoreBestand::Opmaken(OudeTabel()));
-    const QStringList resten{QStringLiteral("scores1.dat.AbCdEf"),
-                             QStringLiteral("scores1.dat.bak.x9Y8z7")};
-    const QStringList blijven{QStringLiteral("scores1.dat.bak"), QStringLiteral("scores1.dat.oud"),
+    const QString echteMap = viaLink ? map.filePath(QStringLiteral("elders")) : map.path();
+    const QString echt = echteMap + QStringLiteral("/scores1.dat");
+    Zet(echt, ScoreFormaat::Opmaken(OudeTabel()));
+    QString pad = echt;
+    if (viaLink) {
+        pad = map.filePath(QStringLiteral("scores1.dat"));
+        QVERIFY(QFile::link(echt, pad));
+    }
+    const QStringList resten{QStringLiteral(".scores1.dat.zwenteren-tmp.AbCdEf"),
+                             QStringLiteral(".scores1.dat.bak.zwenteren-tmp.x9Y8z7"),
+                             QStringLiteral(".scores1.dat.bak2.zwenteren-tmp.000000")};
+    const QStringList blijven{QStringLiteral("scores1.dat.bak"),
+                              QStringLiteral("scores1.dat.oud"),
                               QStringLiteral("scores1.dat.AbCdEfG"),
-                              QStringLiteral("ander.AbCdEf")};
+                              QStringLiteral("ander.AbCdEf"),
+                              QStringLiteral("scores1.dat.AbCdEf"),
+                              QStringLiteral("scores1.dat.bak.x9Y8z7"),
+                              QStringLiteral("scores1.dat.backup"),
+                              QStringLiteral("scores1.dat.kopie1"),
+                              QStringLiteral("scores1.dat.XXXXXX"),
+                              QStringLiteral(".scores1.dat.zwenteren-tmp.AbCdE"),
+                              QStringLiteral("x.scores1.dat.zwenteren-tmp.AbCdEf"),
+                              QStringLiteral(".scores1.dat.zwenteren-tmp.AbCdEf.kopie"),
+                              QStringLiteral(".ander.dat.zwenteren-tmp.AbCdEf")};
     for (const QString &n : resten + blijven)
-        Zet(map.filePath(n), "\"x\",1,1\r\n");
+        Zet(echteMap + QLatin1Char('/') + n, "\"x\",1,1\r\n");
     ScoreBestand bestand(pad);
     ScoreTabel t;
     QCOMPARE(Antwoord(bestand, t, QStringLiteral("Kim"), 150), ScoreBestand::Bijwerking::Bewaard);
-    for (const QString &n : resten)
-        QVERIFY2(!QFileInfo::exists(map.filePath(n)), qPrintable(n));
     for (const QString &n : blijven)
-        QVERIFY2(QFileInfo::exists(map.filePath(n)), qPrintable(n));
+        QVERIFY2(QFileInfo::exists(echteMap + QLatin1Char('/') + n), qPrintable(n));
+    for (const QString &n : resten)
+        QVERIFY2(!QFileInfo::exists(echteMap + QLatin1Char('/') + n), qPrintable(n));
+    // The program's own write leaves nothing behind either.
+    QStringList tijdelijk = blijven.filter("zwenteren-tmp");
+    tijdelijk.sort();
+    QCOMPARE(
+        QDir(echteMap).entryList(QDir::Files | QDir::Hidden, QDir::Name).filter("zwenteren-tmp"),
+        tijdelijk);
+}
+
+void TstScores::slotGeenGewoonBestand_data()
+{
+    RijenZonderGewoonBestand();
+    QTest::newRow("link naar een gewoon bestand") << "link naar gewoon bestand";
+}
+
+// Anything but a regular file at the lock's path is never opened in a way that waits and never
+// taken for the lock: the place counts as one that cannot be written, told once, and the entries
+// wait in the table.
+void TstScores::slotGeenGewoonBestand()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes and links as on Unix");
+#else
+    QFETCH(QString, wat);
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    const QString slot = pad + QStringLiteral(".lock");
+    const QByteArray oud = ScoreFormaat::Opmaken(OudeTabel());
+    Zet(pad, oud);
+    const QString pijp = map.filePath(QStringLiteral("pijp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    QVERIFY(Leg(wat, slot, QDir(map.path()), pijp));
+    const QString soort = SoortOpPad(slot);
+
+    ScoreBestand bestand(pad);
+    ScoreTabel t;
+    bestand.Lees(t);
+    QString naam = QStringLiteral("Kim");
+    BewaarScore(t, naam, QStringLiteral("150"), 2);
+    QCOMPARE(bestand.WerkBij(t), ScoreBestand::Bijwerking::Mislukt);
+    QVERIFY(bestand.Fout().contains(QStringLiteral("geen gewoon bestand")));
+    QVERIFY(bestand.Fout().contains(QDir::toNativeSeparators(slot)));
+    QCOMPARE(t.Namen[0], QStringLiteral("Kim"));
+    QCOMPARE(t.NietBewaard.size(), 1);
+    QCOMPARE(Inhoud(pad), oud);
+    QCOMPARE(SoortOpPad(slot), soort);
+
+    // Through the store: every answer goes on, the child is told once.
+    ScoreOpslag opslag(PlaatsenIn(map.path()));
+    QSignalSpy gewijzigd(&opslag, &ScoreOpslag::TabelGewijzigd);
+    QSignalSpy fout(&opslag, &ScoreOpslag::SchrijfFout);
+    opslag.BewaarScore(QStringLiteral("Kim"), 150, 2);
+    opslag.BewaarScore(QStringLiteral("Kim"), 160, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(gewijzigd.size(), 2, Geduld);
+    QCOMPARE(fout.size(), 1);
+    QVERIFY(fout.first().first().toString().contains(QDir::toNativeSeparators(slot)));
+    QCOMPARE(opslag.Tabel().NietBewaard.size(), 2);
+    QCOMPARE(Namen(opslag.Tabel()).mid(0, 3), (QStringList{"Kim", "Kim", "oud1"}));
+    QCOMPARE(Inhoud(pad), oud);
+    QCOMPARE(SoortOpPad(slot), soort);
+#endif
+}
+
+void TstScores::verlatenLeegSlot_data()
+{
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<int>("leeftijdMs");
+    QTest::addColumn<bool>("bewaard");
+
+    QTest::newRow("leeg, van een copy die stopte") << QByteArray() << 5000 << true;
+    QTest::newRow("onleesbaar, van een copy die stopte")
+        << QByteArray("\0\xFFx\n", 4) << 5000 << true;
+    // A copy that is making its lock writes its owner within microseconds.
+    QTest::newRow("leeg, net gemaakt") << QByteArray() << 0 << false;
+}
+
+// A lock whose owner cannot be read, left by a copy killed between making it and writing into
+// it, counts as stale as soon as it is older than a moment.
+void TstScores::verlatenLeegSlot()
+{
+    QFETCH(QByteArray, inhoud);
+    QFETCH(int, leeftijdMs);
+    QFETCH(bool, bewaard);
+
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("scores1.dat"));
+    const QString slot = pad + QStringLiteral(".lock");
+    Zet(slot, inhoud);
+    QFile slotBestand(slot);
+    QVERIFY(slotBestand.open(QIODevice::ReadWrite));
+    QVERIFY(slotBestand.setFileTime(QDateTime::currentDateTime().addMSecs(-leeftijdMs),
+                                    QFileDevice::FileModificationTime));
+    slotBestand.close();
+
+    ScoreBestand bestand(pad);
+    ScoreTabel t;
+    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Kim"), 5),
+             bewaard ? ScoreBestand::Bijwerking::Bewaard : ScoreBestand::Bijwerking::Bezet);
+    QCOMPARE(Inhoud(pad).startsWith("\"Kim\",5,2\r\n"), bewaard);
+    QCOMPARE(QFileInfo::exists(slot), !bewaard);
+}
+
+// Another process holds the lock: the answer is entered at once and the caller goes on; the
+// entry reaches the file with a later update, once the lock is free.
+void TstScores::opslagHoudtNietVast()
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    const QByteArray oud = ScoreFormaat::Opmaken(OudeTabel());
+    Zet(pad, oud);
+    QProcess houder;
+    houder.start(QStringLiteral(ZW_SCHRIJVER), {QStringLiteral("slot"), pad});
+    QVERIFY(houder.waitForReadyRead(Geduld));
+    QCOMPARE(houder.readAll(), QByteArray("vast\n"));
+
+    ScoreOpslag opslag(PlaatsenIn(map.path()));
+    QSignalSpy gewijzigd(&opslag, &ScoreOpslag::TabelGewijzigd);
+    QSignalSpy geschreven(&opslag, &ScoreOpslag::Geschreven);
+    QSignalSpy fout(&opslag, &ScoreOpslag::SchrijfFout);
+    const ScoreTabel &meteen = opslag.BewaarScore(QStringLiteral("Kim"), 150, 2);
+    QCOMPARE(meteen.Namen[0], QStringLiteral("Kim"));
+    QCOMPARE(meteen.NietBewaard.size(), 1);
+    QCOMPARE(houder.state(), QProcess::Running);
+    QCOMPARE(Inhoud(pad), oud);
+
+    // The update gives up while the lock stays taken; the entry waits, nothing is told.
+    QTRY_COMPARE_WITH_TIMEOUT(gewijzigd.size(), 1, Geduld);
+    QCOMPARE(geschreven.size(), 0);
+    QCOMPARE(fout.size(), 0);
+    QCOMPARE(opslag.Tabel().NietBewaard.size(), 1);
+    QCOMPARE(Inhoud(pad), oud);
+
+    houder.kill();
+    QVERIFY(houder.waitForFinished(Geduld));
+    opslag.BewaarScore(QStringLiteral("Kim"), 160, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(geschreven.size(), 1, Geduld);
+    QCOMPARE(geschreven.first().at(1).value<QList<Inschrijving>>().size(), 2);
+    ScoreTabel terug;
+    ScoreBestand(pad).Lees(terug);
+    QCOMPARE(Namen(terug).mid(0, 3), (QStringList{"Kim", "Kim", "oud1"}));
+    QCOMPARE(Scores(terug).mid(0, 3), (QList<double>{160, 150, 100}));
+    QTRY_VERIFY_WITH_TIMEOUT(opslag.Tabel().NietBewaard.isEmpty(), Geduld);
+    QCOMPARE(Namen(opslag.Tabel()), Namen(terug));
+}
+
+// Answers given while an update is on its way wait for it and go with the next one: every entry
+// reaches the file once.
+void TstScores::invoerTijdensBijwerking()
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    Zet(pad, ScoreFormaat::Opmaken(OudeTabel()));
+    ScoreOpslag opslag(PlaatsenIn(map.path()));
+    QSignalSpy gewijzigd(&opslag, &ScoreOpslag::TabelGewijzigd);
+    QSignalSpy geschreven(&opslag, &ScoreOpslag::Geschreven);
+    opslag.Lees();
+    QTRY_COMPARE_WITH_TIMEOUT(gewijzigd.size(), 1, Geduld);
+
+    // While the lock is held the first update cannot end with a write.
+    QLockFile ander(pad + QStringLiteral(".lock"));
+    QVERIFY(ander.tryLock(0));
+    opslag.BewaarScore(QStringLiteral("Kim"), 150, 2);
+    opslag.BewaarScore(QStringLiteral("Kim"), 160, 2);
+    opslag.BewaarScore(QStringLiteral("Bo"), 170, 2);
+    QCOMPARE(Namen(opslag.Tabel()).mid(0, 4), (QStringList{"Bo", "Kim", "Kim", "oud1"}));
+    ander.unlock();
+    opslag.BewaarScore(QStringLiteral("Bo"), 180, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(opslag.Tabel().NietBewaard.isEmpty(), Geduld);
+
+    QStringList naarBestand;
+    for (const QList<QVariant> &signaal : std::as_const(geschreven)) {
+        for (const Inschrijving &e : signaal.at(1).value<QList<Inschrijving>>())
+            naarBestand << e.Naam + QString::number(e.Score);
+    }
+    naarBestand.sort();
+    QCOMPARE(naarBestand, (QStringList{"Bo170", "Bo180", "Kim150", "Kim160"}));
+    ScoreTabel terug;
+    ScoreBestand(pad).Lees(terug);
+    QCOMPARE(Namen(terug).mid(0, 5), (QStringList{"Bo", "Bo", "Kim", "Kim", "oud1"}));
+    QCOMPARE(Scores(terug).mid(0, 6), (QList<double>{180, 170, 160, 150, 100, 99}));
+}
+
+void TstScores::sluitSchrijftWachtenden_data()
+{
+    QTest::addColumn<bool>("houderStopt");
+    QTest::newRow("het slot komt vrij") << true;
+    QTest::newRow("het slot blijft bezet") << false;
+}
+
+// At the end of the program the entries that wait are written, the lock waited for a few
+// seconds at most.
+void TstScores::sluitSchrijftWachtenden()
+{
+    QFETCH(bool, houderStopt);
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("Data/scores1.dat"));
+    const QByteArray oud = ScoreFormaat::Opmaken(OudeTabel());
+    Zet(pad, oud);
+    QProcess houder;
+    houder.start(QStringLiteral(ZW_SCHRIJVER), {QStringLiteral("slot"), pad});
+    QVERIFY(houder.waitForReadyRead(Geduld));
+
+    auto opslag = std::make_unique<ScoreOpslag>(PlaatsenIn(map.path()));
+    QSignalSpy gewijzigd(opslag.get(), &ScoreOpslag::TabelGewijzigd);
+    opslag->BewaarScore(QStringLiteral("Kim"), 150, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(gewijzigd.size(), 1, Geduld);
+    QCOMPARE(opslag->Tabel().NietBewaard.size(), 1);
+
+    if (houderStopt) {
+        houder.kill();
+        QVERIFY(houder.waitForFinished(Geduld));
+    }
+    QSignalSpy geschreven(opslag.get(), &ScoreOpslag::Geschreven);
+    opslag->Sluit();
+    QCOMPARE(geschreven.size(), houderStopt ? 1 : 0);
+    QCOMPARE(opslag->Tabel().NietBewaard.isEmpty(), houderStopt);
+    if (houderStopt)
+        QVERIFY(Inhoud(pad).startsWith("\"Kim\",150,2\r\n\"oud1\",100,4\r\n"));
+    else
+        QCOMPARE(Inhoud(pad), oud);
+    // After it the store takes no more work, and going does not write again.
+    opslag->BewaarScore(QStringLiteral("Bo"), 200, 2);
+    opslag.reset();
+    QVERIFY(!Inhoud(pad).contains("Bo"));
+    if (!houderStopt) {
+        houder.kill();
+        QVERIFY(houder.waitForFinished(Geduld));
+    }
+}
+
+// A store given no place at all (as tests of other windows make it) writes nowhere, neither in
+// the working folder nor at the root, and says so once; the answers stay in memory.
+void TstScores::geenPlaats()
+{
+    QTemporaryDir map;
+    const QString werkmap = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(map.path()));
+    {
+        ScoreOpslag opslag(ScoreOpslag::Plaatsen{});
+        QSignalSpy gewijzigd(&opslag, &ScoreOpslag::TabelGewijzigd);
+        QSignalSpy fout(&opslag, &ScoreOpslag::SchrijfFout);
+        opslag.Lees();
+        opslag.BewaarScore(QStringLiteral("Kim"), 5, 1);
+        opslag.BewaarScore(QString(), 6, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(gewijzigd.size(), 3, Geduld);
+        QCOMPARE(fout.size(), 1);
+        QVERIFY(opslag.Pad().isEmpty());
+        QCOMPARE(Namen(opslag.Tabel()), NamenLijst("vriendje Kim"));
+        QCOMPARE(opslag.Tabel().NietBewaard.size(), 2);
+    }
+    QVERIFY(QDir::setCurrent(werkmap));
+    QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/scores1.dat")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/scores1.dat.lock")));
 }
 
 // The place of the file is decided once; a write that fails there decides again, and the entry
@@ -1087,23 +1378,28 @@ void TstScores::restenOpgeruimd()
 void TstScores::padEenKeerGekozen()
 {
     QTemporaryDir map;
-    Paden::ZetProgrammaMap(map.path());
-    const QString data = map.filePath(QStringLiteral("Data"));
+    const ScorePlaatsen plaatsen = PlaatsenIn(map.path());
+    const QString data = plaatsen.ProgrammaDataMap;
     QVERIFY(QDir().mkpath(data));
-    const QString eigen = ScoreBestand::GebruikersPad();
+    const QString eigen = ScorePad(plaatsen).GebruikersPad();
     QFile::remove(eigen);
-    const QString pad = ScoreBestand::StandaardPad();
+    ScoreOpslag opslag(plaatsen);
+    QSignalSpy gewijzigd(&opslag, &ScoreOpslag::TabelGewijzigd);
+    opslag.Lees();
+    QTRY_COMPARE_WITH_TIMEOUT(gewijzigd.size(), 1, Geduld);
+    const QString pad = opslag.Pad();
     QCOMPARE(pad, data + QStringLiteral("/scores1.dat"));
 
     // Data turns into a file: the decision stands until a write fails.
     QVERIFY(QDir(data).removeRecursively());
     Zet(data, "geen map");
-    QCOMPARE(ScoreBestand::StandaardPad(), pad);
-    ScoreBestand bestand(ScoreBestand::StandaardPad());
-    ScoreTabel t;
-    QCOMPARE(Antwoord(bestand, t, QStringLiteral("Kim"), 7), ScoreBestand::Bijwerking::Bewaard);
-    QCOMPARE(bestand.Pad(), eigen);
-    QCOMPARE(ScoreBestand::StandaardPad(), eigen);
+    opslag.Lees();
+    QTRY_COMPARE_WITH_TIMEOUT(gewijzigd.size(), 2, Geduld);
+    QCOMPARE(opslag.Pad(), pad);
+    QSignalSpy geschreven(&opslag, &ScoreOpslag::Geschreven);
+    opslag.BewaarScore(QStringLiteral("Kim"), 7, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(geschreven.size(), 1, Geduld);
+    QCOMPARE(opslag.Pad(), eigen);
     QVERIFY(Inhoud(eigen).startsWith("\"Kim\",7,2\r\n"));
     QFile::remove(eigen);
 }

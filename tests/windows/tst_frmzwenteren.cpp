@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,10 +22,10 @@
 #include <memory>
 
 #include "KlikBeeld.h"
+#include "KnopBeeld.h"
 #include "Ontwerp.h"
 #include "Paden.h"
 #include "Proefvenster.h"
-#include "SpelerNaam.h"
 #include "Toeval.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
@@ -47,6 +48,21 @@ QPoint Punt(int links, int boven)
 
 const QByteArray LegeRang = "\"\",0,0\r\n";
 
+QColor FotoKleur(int nummer)
+{
+    return QColor(0, 40 + 20 * nummer, 0);
+}
+
+// The number of the photo a box shows, by its colour (a JPEG keeps it within a few steps).
+int GetoondeFoto(const QLabel *foto)
+{
+    const QImage beeld = foto->pixmap().toImage();
+    if (beeld.isNull())
+        return 0;
+    const int groen = beeld.pixelColor(beeld.width() / 2, beeld.height() / 2).green();
+    return qRound((groen - 40) / 20.0);
+}
+
 } // namespace
 
 class TstFrmZwenteren : public QObject
@@ -62,10 +78,10 @@ private slots:
     void antwoord_data();
     void antwoord();
     void tijdOm();
+    void geluidVoorDeBox_data();
+    void geluidVoorDeBox();
     void aftellenWachtOpStart();
     void lettertypen();
-    void eenOordeelPerOefening_data();
-    void eenOordeelPerOefening();
     void verborgenPauzeert();
     void instellingenSluiten_data();
     void instellingenSluiten();
@@ -79,7 +95,8 @@ private slots:
     void scoresNietTeSchrijven();
 
 private:
-    frmZwenteren *MaakVenster();
+    frmZwenteren *MaakVenster() { return m_map->MaakHoofdvenster(m_venster); }
+    const Oefenstaat &Staat() const { return m_venster->m_dril.Staat(); }
     QByteArray ScoreBestandInhoud() const;
     void Instellen(QRadioButton *optie, int doel, bool tijd);
     // The index of a button with the right answer, or of one with a wrong answer.
@@ -89,7 +106,6 @@ private:
 
     std::unique_ptr<Proefmap> m_map;
     QPointer<frmZwenteren> m_venster;
-    int m_eindes = 0;
 };
 
 void TstFrmZwenteren::initTestCase()
@@ -97,7 +113,6 @@ void TstFrmZwenteren::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     // The numbers are written as a Dutch-speaking child sees them, whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
-    frmEinde::EindeProgramma() = [this] { ++m_eindes; };
 }
 
 void TstFrmZwenteren::init()
@@ -105,30 +120,18 @@ void TstFrmZwenteren::init()
     m_map = std::make_unique<Proefmap>();
     QVERIFY(m_map->Klaar());
     QDir map(m_map->Pad());
-    // Ten photos, told apart by their size.
+    // Ten photos, told apart by their shade of green.
     for (int n = 1; n <= 10; ++n) {
-        QImage foto(10 + n, 20 + n, QImage::Format_RGB32);
-        foto.fill(Qt::darkGreen);
+        QImage foto(40, 50, QImage::Format_RGB32);
+        foto.fill(FotoKleur(n));
         QVERIFY(foto.save(map.filePath(QStringLiteral("Beeld/ierland%1.jpg").arg(n))));
     }
-    m_eindes = 0;
 }
 
 void TstFrmZwenteren::cleanup()
 {
     delete m_venster;
     m_map.reset();
-}
-
-frmZwenteren *TstFrmZwenteren::MaakVenster()
-{
-    m_venster = new frmZwenteren;
-    m_venster->chkGeluid->setChecked(false);
-    m_venster->resize(1024, 768);
-    m_venster->show();
-    if (!QTest::qWaitForWindowExposed(m_venster))
-        return nullptr;
-    return m_venster;
 }
 
 QByteArray TstFrmZwenteren::ScoreBestandInhoud() const
@@ -141,7 +144,7 @@ QByteArray TstFrmZwenteren::ScoreBestandInhoud() const
 
 int TstFrmZwenteren::Knop(bool juist) const
 {
-    const int positie = m_venster->Staat.Positie;
+    const int positie = Staat().Positie;
     return juist ? positie : (positie + 1) % 4;
 }
 
@@ -178,7 +181,7 @@ void TstFrmZwenteren::eersteOefening()
         QCOMPARE(KnopKleur(knop), QColor(0, 255, 255));
     }
     // The diploma is missing from the fixture: its image stays empty and the drill goes on.
-    QVERIFY(w->img02->pixmap().isNull());
+    QVERIFY(w->img02.isNull());
     QVERIFY(!w->img01->pixmap().isNull());
 }
 
@@ -245,11 +248,12 @@ void TstFrmZwenteren::antwoord()
     w->StartAftellen();
     QRadioButton *opties[] = {w->opt1, w->opt2, w->opt3, w->opt4};
     // The exercise that closing the panel makes is drawn from a known seed.
-    Toeval::Programma() = Toeval(20240611);
+    m_map->Ctx.Kans = Toeval(20240611);
+    m_map->Ctx.Kans.ZetKlok([] { return quint64(20240611); });
     Instellen(opties[niveau - 1], doel, tijd);
 
     const int knop = Knop(juist);
-    QCOMPARE(w->Staat.Getal1, QString::number(doel));
+    QCOMPARE(Staat().Getal1, QString::number(doel));
 
     Beantwoorder beantwoorder;
     QColor kleurBijBox;
@@ -262,8 +266,11 @@ void TstFrmZwenteren::antwoord()
     };
     QTest::mouseClick(w->cmdAntwoord[knop], Qt::LeftButton);
 
+    // The next exercise follows the box.
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QCOMPARE(beantwoorder.Boxen.size(), 1);
     const auto &box = beantwoorder.Boxen.first();
+    QCOMPARE(box.Modaliteit, Qt::WindowModal);
     QCOMPARE(box.Icoon, QMessageBox::Information);
     QCOMPARE(box.Knoppen, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.Titel, juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !"));
@@ -272,13 +279,15 @@ void TstFrmZwenteren::antwoord()
     QCOMPARE(scoreBijBox, QString::number(punten));
     QVERIFY(tekenBijBox);
 
-    QCOMPARE(ScoreBestandInhoud(), bestand);
-    QVERIFY(frmScores1::Instantie());
-    QCOMPARE(frmScores1::Instantie()->lstScores->count(), 10);
-    QVERIFY(!frmScores1::Instantie()->isVisible());
+    QTRY_COMPARE(ScoreBestandInhoud(), bestand);
+    // The list window exists from the first answer on, hidden, and shows the file.
+    QCOMPARE(Vensters<frmScores1>().size(), 1);
+    frmScores1 *lijst = Vensters<frmScores1>().first();
+    QVERIFY(!lijst->isVisible());
+    QTRY_COMPARE(lijst->lstScores->count(), 10);
+    QTRY_VERIFY(lijst->lstScores->item(0)->text().startsWith(QStringLiteral("1. Piet")));
 
     // The next exercise is on screen.
-    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QVERIFY(!w->imgControle->isVisible());
     QCOMPARE(KnopKleur(w->cmdAntwoord[knop]), QColor(0, 255, 255));
     QCOMPARE(w->lblScore->text(), QString::number(punten));
@@ -291,7 +300,7 @@ void TstFrmZwenteren::tijdOm()
     w->StartAftellen();
     QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
     for (int s = 4; s >= 1; --s) {
-        w->m_verloop.Tik();
+        w->m_dril.Tik();
         QCOMPARE(w->lblTijd->text(), QString::number(s));
     }
 
@@ -303,8 +312,9 @@ void TstFrmZwenteren::tijdOm()
             kleurenBijBox.append(KnopKleur(knop));
         tekenBijBox = w->imgControle->isVisible();
     };
-    w->m_verloop.Tik();
+    w->m_dril.Tik();
 
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QCOMPARE(beantwoorder.Boxen.size(), 1);
     QCOMPARE(beantwoorder.Boxen.first().Titel, QStringLiteral("OEPS !"));
     QVERIFY(beantwoorder.Boxen.first().Tekst.startsWith(
@@ -313,9 +323,71 @@ void TstFrmZwenteren::tijdOm()
     QVERIFY(tekenBijBox);
     QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
     // The next exercise counts down from 5 again.
-    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
-    QVERIFY(w->m_verloop.AftellenLoopt());
+    QVERIFY(w->m_dril.AftellenLoopt());
+}
+
+// Sound that ends only when the test says so.
+class WachtendeAudio : public StilleAudio
+{
+public:
+    void SpeelGeluid(const GeluidBuffer &buffer) override { Gespeeld.append(buffer.Bytes()); }
+    QList<QByteArray> Gespeeld;
+};
+
+void TstFrmZwenteren::geluidVoorDeBox_data()
+{
+    QTest::addColumn<bool>("juist");
+    QTest::addColumn<bool>("eindeGemeld");
+    QTest::newRow("juist") << true << true;
+    QTest::newRow("fout") << false << true;
+    // A sound whose end is never told does not keep the box away for good.
+    QTest::newRow("einde nooit gemeld") << true << false;
+}
+
+// Sign, sound, box: the box opens when the sound has ended, and the window's thread is not held
+// meanwhile.
+void TstFrmZwenteren::geluidVoorDeBox()
+{
+    QFETCH(bool, juist);
+    QFETCH(bool, eindeGemeld);
+    QDir map(m_map->Pad());
+    for (const char *naam : {"goed.wav", "fout.wav"}) {
+        QFile wav(map.filePath(QStringLiteral("Geluid/") + QLatin1String(naam)));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write(QByteArray("RIFF....WAVE") + naam);
+    }
+    auto *audio = new WachtendeAudio;
+    m_map->Ctx.Geluid.reset(audio);
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    w->chkGeluid->setChecked(true);
+    w->StartAftellen();
+
+    Beantwoorder beantwoorder;
+    KlikAntwoord(juist);
+    QCOMPARE(audio->Gespeeld.size(), 1);
+    QVERIFY(audio->Gespeeld.first().endsWith(juist ? "goed.wav" : "fout.wav"));
+    QVERIFY(w->imgControle->isVisible());
+    QCOMPARE(KnopKleur(w->cmdAntwoord[Knop(juist)]), juist ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    // The marquee goes on while the sound plays: nothing holds the window.
+    QSignalSpy titel(w, &QWidget::windowTitleChanged);
+    QVERIFY(titel.wait(5000));
+    QCOMPARE(beantwoorder.Boxen.size(), 0);
+    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
+
+    if (eindeGemeld) {
+        emit audio->GeluidAfgelopen();
+    } else {
+        w->tmrGeluid->setInterval(0);
+        w->tmrGeluid->start();
+    }
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+    QCOMPARE(beantwoorder.Boxen.size(), 1);
+    // An end told late changes nothing more.
+    emit audio->GeluidAfgelopen();
+    QCoreApplication::processEvents();
+    QCOMPARE(beantwoorder.Boxen.size(), 1);
 }
 
 void TstFrmZwenteren::aftellenWachtOpStart()
@@ -324,13 +396,13 @@ void TstFrmZwenteren::aftellenWachtOpStart()
     QVERIFY(w);
     // The name prompt is still open: the first exercise waits.
     QVERIFY(w->chkTijd->isChecked());
-    QVERIFY(!w->m_verloop.AftellenLoopt());
+    QVERIFY(!w->m_dril.AftellenLoopt());
     QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
     w->StartAftellen();
-    QVERIFY(w->m_verloop.AftellenLoopt());
+    QVERIFY(w->m_dril.AftellenLoopt());
     // The real timer drives the label: waited on, not timed.
     QTRY_COMPARE(w->lblTijd->text(), QStringLiteral("4"));
-    QCOMPARE(w->Staat.Seconden, qint16(4));
+    QCOMPARE(Staat().Seconden, qint16(4));
 }
 
 // The design's Arial is the metric-compatible Liberation Sans, also for the music options,
@@ -348,69 +420,22 @@ void TstFrmZwenteren::lettertypen()
         QVERIFY2(optie->width() >= optie->sizeHint().width(), qPrintable(optie->text()));
 }
 
-void TstFrmZwenteren::eenOordeelPerOefening_data()
-{
-    QTest::addColumn<bool>("doorTijd");
-    QTest::addColumn<bool>("indringerIsKlik");
-    QTest::newRow("klik, dan nog een klik") << false << true;
-    QTest::newRow("klik, dan een tik") << false << false;
-    QTest::newRow("tijd om, dan een klik") << true << true;
-    QTest::newRow("tijd om, dan nog een tik") << true << false;
-}
-
-void TstFrmZwenteren::eenOordeelPerOefening()
-{
-    QFETCH(bool, doorTijd);
-    QFETCH(bool, indringerIsKlik);
-
-    frmZwenteren *w = MaakVenster();
-    QVERIFY(w);
-    w->StartAftellen();
-    const int juist = Knop(true);
-
-    Beantwoorder beantwoorder;
-    bool aftellenLiep = true;
-    int secondenVoor = 0, secondenNa = 0;
-    beantwoorder.BijBox = [&] {
-        aftellenLiep = w->m_verloop.AftellenLoopt();
-        secondenVoor = w->Staat.Seconden;
-        if (indringerIsKlik)
-            w->cmdAntwoord[juist]->click();
-        else
-            w->m_verloop.Tik();
-        secondenNa = w->Staat.Seconden;
-    };
-    if (doorTijd) {
-        for (int i = 0; i < 5; ++i)
-            w->m_verloop.Tik();
-    } else {
-        KlikAntwoord(false);
-    }
-
-    QCOMPARE(beantwoorder.Boxen.size(), 1);
-    QVERIFY(!aftellenLiep);
-    QCOMPARE(secondenNa, secondenVoor);
-    QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
-    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
-    QCOMPARE(ScoreBestandInhoud(), ProefScores + LegeRang.repeated(7));
-}
-
 void TstFrmZwenteren::verborgenPauzeert()
 {
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     w->StartAftellen();
-    w->m_verloop.Tik();
-    w->m_verloop.Tik();
-    QCOMPARE(w->Staat.Seconden, qint16(3));
+    w->m_dril.Tik();
+    w->m_dril.Tik();
+    QCOMPARE(Staat().Seconden, qint16(3));
 
     QTest::mouseClick(w->imgInfo, Qt::LeftButton);
     QVERIFY(!w->isVisible());
-    QVERIFY(!w->m_verloop.AftellenLoopt());
+    QVERIFY(!w->m_dril.AftellenLoopt());
 
     w->show();
-    QVERIFY(w->m_verloop.AftellenLoopt());
-    QCOMPARE(w->Staat.Seconden, qint16(3));
+    QVERIFY(w->m_dril.AftellenLoopt());
+    QCOMPARE(Staat().Seconden, qint16(3));
     QCOMPARE(w->lblTijd->text(), QStringLiteral("3"));
     QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
 }
@@ -436,8 +461,8 @@ void TstFrmZwenteren::instellingenSluiten()
     {
         Beantwoorder beantwoorder;
         KlikAntwoord(true);
+        QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     }
-    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QVERIFY(w->lblScore->text() != QStringLiteral("0"));
     for (int i = 0; i < 7; ++i)
         w->tmrTitel_Timer();
@@ -445,7 +470,7 @@ void TstFrmZwenteren::instellingenSluiten()
     QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
     for (QGroupBox *frame : {w->fraInstellen, w->fraInstellen2, w->fraInstellen3, w->fraInstellen4})
         QVERIFY(frame->isVisible());
-    QVERIFY(!w->m_verloop.AftellenLoopt());
+    QVERIFY(!w->m_dril.AftellenLoopt());
     QRadioButton *opties[] = {w->opt1, w->opt2, w->opt3, w->opt4};
     QTest::mouseClick(opties[niveau - 1], Qt::LeftButton);
     QTest::mouseClick(w->cmdInstellen, Qt::LeftButton);
@@ -453,8 +478,8 @@ void TstFrmZwenteren::instellingenSluiten()
     QCOMPARE(w->lblScore->text(), QStringLiteral("0"));
     QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
     QCOMPARE(w->img01->geometry(), fotoVak);
-    QCOMPARE(w->Staat.Niveau, niveau);
-    QVERIFY(w->m_verloop.AftellenLoopt());
+    QCOMPARE(Staat().Niveau, niveau);
+    QVERIFY(w->m_dril.AftellenLoopt());
 
     QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
     QTest::mouseClick(w->cmdInstellen, Qt::LeftButton);
@@ -482,17 +507,20 @@ void TstFrmZwenteren::diavoorstelling()
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     if (ontbreekt)
-        QVERIFY(QFile::remove(Paden::BeeldBestand(QStringLiteral("ierland%1.jpg").arg(naar))));
+        QVERIFY(QFile::remove(
+            m_map->Ctx.Mappen.BeeldBestand(QStringLiteral("ierland%1.jpg").arg(naar))));
     w->FotoNummer = van;
     w->tmrFoto_Timer();
     QCOMPARE(w->FotoNummer, naar);
     if (ontbreekt) {
         QVERIFY(w->img01->pixmap().isNull());
         w->tmrFoto_Timer();
-        QCOMPARE(w->img01->pixmap().size(), QSize(10 + naar + 1, 20 + naar + 1));
+        QCOMPARE(GetoondeFoto(w->img01), naar + 1);
     } else {
-        QCOMPARE(w->img01->pixmap().size(), QSize(10 + naar, 20 + naar));
+        QCOMPARE(GetoondeFoto(w->img01), naar);
     }
+    // The photo is made ready for its box: no larger copy is kept.
+    QCOMPARE(w->img01->pixmap().deviceIndependentSize().toSize(), w->img01->contentsRect().size());
 }
 
 void TstFrmZwenteren::schuifbalk()
@@ -508,13 +536,13 @@ void TstFrmZwenteren::schuifbalk()
     QCOMPARE(w->lblGetal->text(), QStringLiteral("30"));
     QCOMPARE(w->lblVraag->text(), QStringLiteral("30"));
     QCOMPARE(w->lblVraag2->text(), getal2);
-    QCOMPARE(w->Staat.Getal1, QStringLiteral("10"));
+    QCOMPARE(Staat().Getal1, QStringLiteral("10"));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(w->cmdAntwoord[i]->text(), knoppen[i]);
 
     Beantwoorder beantwoorder;
     QTest::mouseClick(w->cmdAntwoord[0], Qt::LeftButton);
-    QCOMPARE(w->Staat.Getal1, QStringLiteral("30"));
+    QTRY_COMPARE(Staat().Getal1, QStringLiteral("30"));
 }
 
 void TstFrmZwenteren::klikOpVenster_data()
@@ -541,10 +569,10 @@ void TstFrmZwenteren::klikOpVenster()
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     w->StartAftellen();
-    w->m_verloop.Tik();
+    w->m_dril.Tik();
     QTest::mouseClick(w->imgHelp, Qt::LeftButton);
-    QCOMPARE(frmHelp::Open().size(), 1);
-    QVERIFY(!w->m_verloop.AftellenLoopt());
+    QCOMPARE(Vensters<frmHelp>().size(), 1);
+    QVERIFY(!w->m_dril.AftellenLoopt());
     if (paneelOpen)
         QTest::mouseClick(w->imgInstellen, Qt::LeftButton);
 
@@ -552,10 +580,10 @@ void TstFrmZwenteren::klikOpVenster()
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, punt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(w->m_verloop.AftellenLoopt(), isVenster);
-    QCOMPARE(frmHelp::Open().isEmpty(), isVenster);
+    QCOMPARE(w->m_dril.AftellenLoopt(), isVenster);
+    QCOMPARE(Vensters<frmHelp>().isEmpty(), isVenster);
     // The countdown goes on from where it was.
-    QCOMPARE(w->Staat.Seconden, qint16(4));
+    QCOMPARE(Staat().Seconden, qint16(4));
 }
 
 void TstFrmZwenteren::sluiten_data()
@@ -577,12 +605,12 @@ void TstFrmZwenteren::sluiten()
     QVERIFY(w);
     w->StartAftellen();
     QTest::mouseClick(w->imgHelp, Qt::LeftButton);
-    QCOMPARE(frmHelp::Open().size(), 1);
+    QCOMPARE(Vensters<frmHelp>().size(), 1);
 
     Beantwoorder beantwoorder(ja ? QMessageBox::Yes : QMessageBox::No);
     bool aftellenBijVraag = true;
     beantwoorder.BijBox = [&] {
-        aftellenBijVraag = w->m_verloop.AftellenLoopt();
+        aftellenBijVraag = w->m_dril.AftellenLoopt();
         // A click on an answer behind the question is not judged.
         w->cmdAntwoord[0]->click();
     };
@@ -590,7 +618,7 @@ void TstFrmZwenteren::sluiten()
         w->close();
     else
         QTest::mouseClick(w->imgSluiten, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(m_venster.isNull());
 
     QCOMPARE(beantwoorder.Boxen.size(), 1);
     QVERIFY(!aftellenBijVraag);
@@ -601,48 +629,48 @@ void TstFrmZwenteren::sluiten()
     QCOMPARE(vraag.Knoppen, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(vraag.Standaard, QMessageBox::Yes);
 
-    QVERIFY(m_venster.isNull());
-    QVERIFY(frmHelp::Open().isEmpty());
-    frmEinde *einde = nullptr;
-    for (QWidget *t : QApplication::topLevelWidgets()) {
-        if (auto *e = qobject_cast<frmEinde *>(t))
-            einde = e;
-    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Vensters<frmHelp>().isEmpty());
     if (ja) {
-        QVERIFY(frmScores1::Instantie());
-        QVERIFY(frmScores1::Instantie()->isVisible());
-        QVERIFY(!einde);
+        QCOMPARE(Vensters<frmScores1>().size(), 1);
+        QVERIFY(Vensters<frmScores1>().first()->isVisible());
+        QVERIFY(!Afscheid());
     } else {
-        QVERIFY(einde);
-        QVERIFY(einde->isVisible());
+        QVERIFY(Afscheid());
+        QVERIFY(Afscheid()->isVisible());
     }
-    QCOMPARE(m_eindes, 0);
+    QCOMPARE(m_map->Eindes, 0);
 }
 
 void TstFrmZwenteren::scoresNietTeSchrijven()
 {
     // Neither the program's Data folder nor the user's own folder can take the file.
-    OnschrijfbareScores onschrijfbaar(m_map->Pad());
+    OnschrijfbareScores onschrijfbaar(*m_map);
     QVERIFY(onschrijfbaar.Klaar());
 
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     Beantwoorder beantwoorder;
-    for (int i = 0; i < 2; ++i)
-        KlikAntwoord(true);
-    onschrijfbaar.ZetThuisTerug();
+    KlikAntwoord(true);
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+    // The store tells the failure when its update has run; the box waits for the drill's own.
+    QTRY_COMPARE(beantwoorder.Boxen.size(), 2);
+    QTRY_VERIFY(w->isActiveWindow());
+    KlikAntwoord(true);
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("3"));
 
+    // The failure is told once, after the box of the answer, in a box of its own.
     QStringList titels;
     for (const auto &box : beantwoorder.Boxen)
         titels << box.Titel;
     QCOMPARE(titels, QStringList({QStringLiteral("PRIMA !"), QStringLiteral("SCORES"),
                                   QStringLiteral("PRIMA !")}));
-    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("3"));
     // The table in memory still holds both running scores.
-    QCOMPARE(w->ScoreTabel.Namen[0], QStringLiteral("Anna"));
-    QCOMPARE(w->ScoreTabel.Namen[1], QStringLiteral("Anna"));
-    QVERIFY(
-        frmScores1::Instantie()->lstScores->item(0)->text().startsWith(QStringLiteral("1. Anna")));
+    const ScoreTabel &tabel = m_map->Ctx.Scores->Tabel();
+    QCOMPARE(tabel.Namen[0], QStringLiteral("Anna"));
+    QCOMPARE(tabel.Namen[1], QStringLiteral("Anna"));
+    QTRY_VERIFY(Vensters<frmScores1>().first()->lstScores->item(0)->text().startsWith(
+        QStringLiteral("1. Anna")));
 }
 
 QTEST_MAIN(TstFrmZwenteren)

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -28,10 +29,10 @@
 #include <memory>
 
 #include "KlikBeeld.h"
+#include "KnopBeeld.h"
 #include "Ontwerp.h"
 #include "Paden.h"
 #include "Proefvenster.h"
-#include "SpelerNaam.h"
 #include "Toeval.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
@@ -84,12 +85,15 @@ private slots:
     void berichtLetters();
     void opschriften();
     void afscheidsTekst();
+    void diplomaVrij_data();
+    void diplomaVrij();
     void scherpeBeelden_data();
     void scherpeBeelden();
     void scherpeAchtergrond();
 
 private:
-    frmZwenteren *MaakVenster();
+    frmZwenteren *MaakVenster() { return m_map->MaakHoofdvenster(m_venster); }
+    const Oefenstaat &Staat() const { return m_venster->m_dril.Staat(); }
     static QString PastNiet(QWidget *w);
 
     std::unique_ptr<Proefmap> m_map;
@@ -99,7 +103,6 @@ private:
 void TstKomfort::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    frmEinde::EindeProgramma() = [] {};
 }
 
 void TstKomfort::init()
@@ -112,18 +115,6 @@ void TstKomfort::cleanup()
 {
     delete m_venster;
     m_map.reset();
-}
-
-frmZwenteren *TstKomfort::MaakVenster()
-{
-    m_venster = new frmZwenteren;
-    m_venster->chkGeluid->setChecked(false);
-    m_venster->resize(1024, 768);
-    m_venster->show();
-    m_venster->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_venster))
-        return nullptr;
-    return m_venster;
 }
 
 void TstKomfort::toetsen_data()
@@ -176,7 +167,7 @@ void TstKomfort::toetsen()
     w->cmdInstellen_Click(); // restart with the mode chosen
     if (getimed) {
         w->StartAftellen();
-        QVERIFY(w->m_verloop.AftellenLoopt());
+        QVERIFY(w->m_dril.AftellenLoopt());
     }
     if (focusKnop >= 0) {
         w->cmdAntwoord[focusKnop]->setFocus(Qt::TabFocusReason);
@@ -185,7 +176,7 @@ void TstKomfort::toetsen()
     std::array<std::unique_ptr<QSignalSpy>, 4> spionnen;
     for (int i = 0; i < 4; ++i)
         spionnen[i] = std::make_unique<QSignalSpy>(w->cmdAntwoord[i], &QPushButton::clicked);
-    const bool juist = knop >= 0 && knop == w->Staat.Positie;
+    const bool juist = knop >= 0 && knop == Staat().Positie;
     const QString oudeScore = w->lblScore->text();
 
     Beantwoorder sluiter(QMessageBox::No, Beantwoorder::Ok::Return);
@@ -194,18 +185,19 @@ void TstKomfort::toetsen()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(spionnen[i]->count(), i == knop ? 1 : 0);
     if (knop < 0) {
+        QCoreApplication::processEvents();
         QVERIFY(sluiter.Boxen.isEmpty());
         QCOMPARE(w->lblAantalOef->text(), QStringLiteral("1"));
         return;
     }
     // Judged as a click is: one box with the verdict, the next exercise on screen.
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QCOMPARE(sluiter.Boxen.size(), 1);
     QCOMPARE(sluiter.Boxen.first().Titel,
              juist ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !"));
-    QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QCOMPARE(w->lblScore->text() != oudeScore, juist);
     if (getimed)
-        QVERIFY(w->m_verloop.AftellenLoopt());
+        QVERIFY(w->m_dril.AftellenLoopt());
 }
 
 void TstKomfort::toetsTijdensBox()
@@ -219,7 +211,9 @@ void TstKomfort::toetsTijdensBox()
             QTest::keyClick(w, toets);
     };
     QTest::keyClick(Ontvanger(w), Qt::Key_1);
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
     QCOMPARE(sluiter.Boxen.size(), 1);
+    QCoreApplication::processEvents();
     QCOMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
 }
 
@@ -232,7 +226,7 @@ void TstKomfort::rondeMetToetsen()
     for (int n = 0; n < 10; ++n) {
         // The window under the box takes the keys again once the box has closed.
         QTRY_VERIFY(w->isActiveWindow());
-        const int juist = w->Staat.Positie;
+        const int juist = Staat().Positie;
         if (n % 2) {
             QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + juist));
         } else {
@@ -242,6 +236,7 @@ void TstKomfort::rondeMetToetsen()
             QVERIFY(w->cmdAntwoord[juist]->hasFocus());
             QTest::keyClick(Ontvanger(w), Qt::Key_Return);
         }
+        QTRY_COMPARE(w->lblAantalOef->text(), QString::number(n + 2));
         QCOMPARE(sluiter.Boxen.size(), n + 1);
         QCOMPARE(sluiter.Boxen.last().Titel, QStringLiteral("PRIMA !"));
     }
@@ -302,16 +297,20 @@ void TstKomfort::berichtLetters()
 {
     // Every box of the drill and of the closing: right, wrong, the scores that cannot be
     // written, the closing question.
-    OnschrijfbareScores onschrijfbaar(m_map->Pad());
+    OnschrijfbareScores onschrijfbaar(*m_map);
     QVERIFY(onschrijfbaar.Klaar());
 
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     Beantwoorder sluiter(QMessageBox::No, Beantwoorder::Ok::Return);
-    QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + w->Staat.Positie));
-    QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + (w->Staat.Positie + 1) % 4));
-    onschrijfbaar.ZetThuisTerug();
+    QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + Staat().Positie));
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("2"));
+    QTRY_COMPARE(sluiter.Boxen.size(), 2);
+    QTRY_VERIFY(w->isActiveWindow());
+    QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + (Staat().Positie + 1) % 4));
+    QTRY_COMPARE(w->lblAantalOef->text(), QStringLiteral("3"));
     QTest::mouseClick(w->imgSluiten, Qt::LeftButton);
+    QTRY_VERIFY(Afscheid());
 
     QStringList titels;
     for (const auto &box : sluiter.Boxen) {
@@ -324,16 +323,22 @@ void TstKomfort::berichtLetters()
                           QStringLiteral("OEPS !"), QStringLiteral("EINDE VAN 'GRINSEL'.")}));
 }
 
-// The room the lines of a caption take: from the pen's start to the right edge of its ink (a
-// letter may end before its advance), and from the top of the first line to the baseline of
-// the last.
-QSizeF Inkt(const QFont &font, QString tekst)
+// A caption as it shows: "&&" for an ampersand, a lone "&" marks the access key.
+QString Zichtbaar(QString tekst)
 {
-    const QFontMetricsF maat(font);
     tekst.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     tekst.remove(QLatin1Char('&'));
     tekst.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    const QStringList regels = tekst.split(QLatin1Char('\n'));
+    return tekst;
+}
+
+// The room the lines of a caption take: from the pen's start to the right edge of its ink (a
+// letter may end before its advance), and from the top of the first line to the baseline of
+// the last.
+QSizeF Inkt(const QFont &font, const QString &tekst)
+{
+    const QFontMetricsF maat(font);
+    const QStringList regels = Zichtbaar(tekst).split(QLatin1Char('\n'));
     double breed = 0;
     for (const QString &regel : regels) {
         const QRectF inkt = maat.tightBoundingRect(regel);
@@ -342,12 +347,41 @@ QSizeF Inkt(const QFont &font, QString tekst)
     return QSizeF(breed, maat.lineSpacing() * (regels.size() - 1) + maat.ascent());
 }
 
+// Where a caption leaves ink when it is written in `ruimte` with `uitlijning`, as a style writes
+// it: its lines as high as the font, placed by the alignment, each letter's own ink.
+QRectF InktVak(const QFont &font, const QString &tekst, const QRectF &ruimte,
+               Qt::Alignment uitlijning)
+{
+    const QFontMetricsF maat(font);
+    const QStringList regels = Zichtbaar(tekst).split(QLatin1Char('\n'));
+    const double hoog = maat.lineSpacing() * (regels.size() - 1) + maat.height();
+    double boven = ruimte.top();
+    if (uitlijning & Qt::AlignVCenter)
+        boven = ruimte.center().y() - hoog / 2;
+    else if (uitlijning & Qt::AlignBottom)
+        boven = ruimte.bottom() - hoog;
+    QRectF inkt;
+    for (int i = 0; i < regels.size(); ++i) {
+        const double breed = maat.horizontalAdvance(regels.at(i));
+        double links = ruimte.left();
+        if (uitlijning & Qt::AlignHCenter)
+            links = ruimte.center().x() - breed / 2;
+        else if (uitlijning & Qt::AlignRight)
+            links = ruimte.right() - breed;
+        inkt |= maat.tightBoundingRect(regels.at(i))
+                    .translated(links, boven + maat.ascent() + i * maat.lineSpacing());
+    }
+    return inkt;
+}
+
 // Why a caption does not fit its control, or an empty text when it does.
 QString TstKomfort::PastNiet(QWidget *w)
 {
     QRectF ruimte;
     QSizeF nodig;
     QString tekst;
+    // Where the caption leaves ink, and a check box's or option's box, in w's coordinates.
+    QRectF vak;
     if (auto *label = qobject_cast<QLabel *>(w)) {
         ruimte = label->contentsRect();
         tekst = label->text();
@@ -365,13 +399,16 @@ QString TstKomfort::PastNiet(QWidget *w)
             if (label->wordWrap())
                 doc.setTextWidth(ruimte.width());
             nodig = QSizeF(doc.idealWidth(), doc.size().height());
+            vak = ruimte;
         } else {
             nodig = Inkt(label->font(), tekst);
+            vak = InktVak(label->font(), tekst, ruimte, label->alignment());
         }
     } else if (auto *knop = qobject_cast<QAbstractButton *>(w)) {
         QStyleOptionButton optie;
         optie.initFrom(knop);
         optie.text = knop->text();
+        const bool keuze = qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w);
         const QStyle::SubElement deel =
             qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonContents
             : qobject_cast<QCheckBox *>(w)  ? QStyle::SE_CheckBoxContents
@@ -379,6 +416,13 @@ QString TstKomfort::PastNiet(QWidget *w)
         ruimte = knop->style()->subElementRect(deel, &optie, knop);
         tekst = knop->text();
         nodig = Inkt(knop->font(), tekst);
+        vak = InktVak(knop->font(), tekst, ruimte,
+                      Qt::AlignVCenter | (keuze ? Qt::AlignLeft : Qt::AlignHCenter));
+        if (keuze)
+            vak |= knop->style()->subElementRect(qobject_cast<QRadioButton *>(w)
+                                                     ? QStyle::SE_RadioButtonIndicator
+                                                     : QStyle::SE_CheckBoxIndicator,
+                                                 &optie, knop);
     } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
         QStyleOptionGroupBox optie;
         optie.initFrom(frame);
@@ -396,15 +440,24 @@ QString TstKomfort::PastNiet(QWidget *w)
         return QStringLiteral("text %1 px high, room %2 px")
             .arg(nodig.height())
             .arg(ruimte.height());
-    // A button's text stands in the middle of its room; where that sticks out of the frame the
-    // button lies in, the frame cuts it off.
+    // Where the caption sticks out of the control it lies in, that control cuts it off; in a
+    // frame, it must stay clear of the frame's title and border, below the one and within the
+    // other.
     QWidget *ouder = w->parentWidget();
-    if (ouder && !ouder->isWindow() && qobject_cast<QAbstractButton *>(w)) {
-        QRectF tekstVak(ruimte.left(), ruimte.center().y() - nodig.height() / 2, nodig.width(),
-                        nodig.height());
-        tekstVak.translate(w->pos());
-        if (!QRectF(ouder->rect()).contains(tekstVak))
-            return QStringLiteral("text sticks out of its frame");
+    if (ouder && !ouder->isWindow() && !vak.isNull()) {
+        vak.translate(w->pos());
+        const auto *frame = qobject_cast<QGroupBox *>(ouder);
+        const QRectF binnen = frame ? QRectF(frame->contentsRect()) : QRectF(ouder->rect());
+        if (!binnen.contains(vak))
+            return QStringLiteral("text at %1,%2 to %3,%4 leaves its frame's room %5,%6 to %7,%8")
+                .arg(vak.left())
+                .arg(vak.top())
+                .arg(vak.right())
+                .arg(vak.bottom())
+                .arg(binnen.left())
+                .arg(binnen.top())
+                .arg(binnen.right())
+                .arg(binnen.bottom());
     }
     return {};
 }
@@ -416,14 +469,14 @@ void TstKomfort::opschriften()
     QVERIFY(hoofd);
     hoofd->imgInstellen_Click();
     hoofd->imgMuziek2_Click();
-    auto *intro = new frmIntro;
+    auto *intro = new frmIntro(m_map->Ctx);
     intro->Timer1->stop();
-    auto *info = new frmGebruik(hoofd);
-    auto *help = new frmHelp;
+    auto *info = new frmGebruik(m_map->Ctx, hoofd);
+    auto *help = new frmHelp(m_map->Ctx.Mappen.DataBestand(QStringLiteral("Help.txt")));
     help->tmrVeld->stop();
     help->cmdEinde->show();
-    frmScores1 *lijst = frmScores1::Maak();
-    auto *einde = new frmEinde;
+    auto *lijst = new frmScores1(m_map->Ctx);
+    auto *einde = new frmEinde(m_map->Ctx);
     einde->Timer1->stop();
 
     QStringList fouten;
@@ -458,7 +511,7 @@ void TstKomfort::opschriften()
 
 void TstKomfort::afscheidsTekst()
 {
-    frmEinde einde;
+    frmEinde einde(m_map->Ctx);
     einde.Timer1->stop();
     einde.show();
     QVERIFY(QTest::qWaitForWindowExposed(&einde));
@@ -474,6 +527,78 @@ void TstKomfort::afscheidsTekst()
         QVERIFY2(maat.horizontalAdvance(regel) <= einde.Label1->contentsRect().width(),
                  qPrintable(regel));
     QVERIFY(maat.lineSpacing() * 3 + maat.height() <= einde.Label1->contentsRect().height() + 1);
+}
+
+void TstKomfort::diplomaVrij_data()
+{
+    QTest::addColumn<bool>("afscheid"); // the farewell window, else the main window
+    QTest::newRow("main window") << false;
+    QTest::newRow("farewell") << true;
+}
+
+void TstKomfort::diplomaVrij()
+{
+    // The texts beside and below the diploma stand on the window's own background, not on a
+    // pale canvas around the diploma, and can be read there.
+    QFETCH(bool, afscheid);
+    QVERIFY(QFile::copy(QStringLiteral(ZW_DATA_DIR "/Beeld/diploma.gif"),
+                        m_map->Ctx.Mappen.BeeldBestand(QStringLiteral("diploma.gif"))));
+    QWidget *venster = nullptr;
+    QPixmap *diploma = nullptr;
+    QList<QLabel *> teksten;
+    std::unique_ptr<frmEinde> einde;
+    if (afscheid) {
+        einde = std::make_unique<frmEinde>(m_map->Ctx);
+        einde->Timer1->stop();
+        einde->show();
+        QVERIFY(QTest::qWaitForWindowExposed(einde.get()));
+        venster = einde.get();
+        diploma = &einde->imgEinde;
+        for (QLabel *label : einde->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("Bedankt,") || label == einde->lblNaam)
+                teksten << label;
+        QCOMPARE(teksten.size(), 2);
+    } else {
+        frmZwenteren *w = MaakVenster();
+        QVERIFY(w);
+        venster = w;
+        diploma = &w->img02;
+        teksten = {w->lblTijd2, w->lbl1, w->lbl2};
+    }
+    QVERIFY(!diploma->isNull());
+
+    // The window without its texts, once with the diploma and once without.
+    for (QLabel *tekst : std::as_const(teksten))
+        tekst->hide();
+    const QImage met = venster->grab().toImage();
+    const QPixmap bewaard = *diploma;
+    *diploma = QPixmap();
+    const QImage zonder = venster->grab().toImage();
+    *diploma = bewaard;
+    for (QLabel *tekst : std::as_const(teksten))
+        tekst->show();
+    QVERIFY(met != zonder); // the diploma is painted
+    const qreal dpr = met.devicePixelRatio();
+
+    for (QLabel *tekst : std::as_const(teksten)) {
+        // Where the letters stand, in device pixels.
+        const QFontMetrics maat(tekst->font());
+        const QRect letters = QStyle::alignedRect(
+            Qt::LeftToRight, tekst->alignment(), maat.size(0, tekst->text()),
+            tekst->contentsRect().translated(tekst->mapTo(venster, QPoint(0, 0))));
+        const QRect vak(QPointF(letters.topLeft() * dpr).toPoint(),
+                        QPointF((letters.bottomRight() + QPoint(1, 1)) * dpr).toPoint() -
+                            QPoint(1, 1));
+        QVERIFY2(met.copy(vak) == zonder.copy(vak), qPrintable(tekst->text()));
+        // Dark letters on a light ground: at least the contrast large letters need.
+        const QColor kleur = tekst->palette().color(QPalette::WindowText);
+        double slechtst = 21;
+        for (int y = vak.top(); y <= vak.bottom(); ++y)
+            for (int x = vak.left(); x <= vak.right(); ++x)
+                slechtst = qMin(slechtst, Contrast(kleur, met.pixelColor(x, y)));
+        QVERIFY2(slechtst >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2").arg(tekst->text()).arg(slechtst)));
+    }
 }
 
 void TstKomfort::scherpeBeelden_data()
@@ -495,27 +620,28 @@ void TstKomfort::scherpeBeelden()
     frmZwenteren *w = MaakVenster();
     QVERIFY(w);
     const qreal dpr = w->devicePixelRatioF();
-    // Only whole ratios have pictures of their own; 1.5 uses the one at 2x.
-    const int schaal = dpr > 1.0 ? 2 : 1;
+    // Only whole ratios have pictures of their own; from 1.5 on the one at 2x is nearer.
+    const int schaal = dpr >= 1.5 ? 2 : 1;
 
     QPixmap getoond;
-    const std::pair<const char *, KlikBeeld *> iconen[] = {
+    const std::pair<const char *, KnopBeeld *> iconen[] = {
         {"info", w->imgInfo}, {"muziek", w->imgMuziek},       {"muziekkeuze", w->imgMuziek2},
         {"help", w->imgHelp}, {"instellen", w->imgInstellen}, {"sluiten", w->imgSluiten}};
-    for (const auto &[naam, label] : iconen)
+    for (const auto &[naam, knop] : iconen)
         if (beeld == QLatin1String(naam))
-            getoond = label->pixmap();
+            getoond = knop->Beeld();
     if (beeld == QLatin1String("goed"))
         getoond = w->imgGoed;
     if (beeld == QLatin1String("fout"))
         getoond = w->imgFout;
     if (beeld == QLatin1String("hand")) {
-        frmGebruik info(w);
+        frmGebruik info(m_map->Ctx, w);
         getoond = info.lblMail->cursor().pixmap();
-        QCOMPARE(info.lblMail->cursor().hotSpot(), QPoint(13, 5));
+        // On the fingertip at every scale: the click point is in the picture's own pixels.
+        QCOMPARE(info.lblMail->cursor().hotSpot(), QPoint(13, 5) * schaal);
     }
     if (beeld == QLatin1String("telvix")) {
-        frmGebruik info(w);
+        frmGebruik info(m_map->Ctx, w);
         for (QLabel *label : info.findChildren<QLabel *>())
             if (!label->pixmap().isNull())
                 getoond = label->pixmap();
@@ -539,10 +665,10 @@ void TstKomfort::scherpeAchtergrond()
     const QImage scherm = w->grab().toImage();
     QCOMPARE(scherm.devicePixelRatio(), dpr);
     const QString bestand = QStringLiteral(":/beelden/achtergrond.gif");
-    const QImage bron = QImageReader(dpr > 1.0 ? Ontwerp::Pad2x(bestand) : bestand)
+    const QImage bron = QImageReader(dpr >= 1.5 ? Ontwerp::Pad2x(bestand) : bestand)
                             .read()
                             .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(bron.width(), dpr > 1.0 ? 1700 : 850);
+    QCOMPARE(bron.width(), dpr >= 1.5 ? 1700 : 850);
     // A patch of bare background between the labels and the photo, in device pixels.
     const QRect vlak(QPoint(345, 300) * dpr, QSize(20, 20) * dpr);
     if (dpr == 1.0 || dpr == 2.0)

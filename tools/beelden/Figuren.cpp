@@ -70,33 +70,30 @@ void GoudenSter(QPainter &p, QPointF c, double r)
 QImage Diploma()
 {
     const QSize maat(658, 866);
-    const double b = maat.width();
     const double h = maat.height();
-    QImage beeld(maat, QImage::Format_ARGB32_Premultiplied);
+    // Only the diploma is painted: around it the picture is transparent, so the window's own
+    // background shows behind the texts the windows write beside and below it.
+    QImage beeld = Laag(maat);
     QPainter p(&beeld);
     ZetFijn(p);
 
-    // Warm paper, lightest in the middle.
-    QRadialGradient papier(QPointF(b / 2, h * 0.45), h * 0.7);
-    papier.setColorAt(0, QColor(255, 253, 244));
-    papier.setColorAt(0.7, QColor(252, 246, 228));
-    papier.setColorAt(1, QColor(246, 234, 206));
-    p.fillRect(QRectF(0, 0, b, h), papier);
-    // The farewell window writes "Bedankt," and the name over the lowest eighth of the
-    // picture: the frame ends above it and the paper stays light and plain there.
-    const double rand = std::round(h * 0.865);
-    QLinearGradient strook(0, rand - 20, 0, h);
-    strook.setColorAt(0, QColor(255, 252, 240, 0));
-    strook.setColorAt(0.25, QColor(255, 252, 240, 200));
-    strook.setColorAt(1, QColor(255, 250, 236, 230));
-    p.fillRect(QRectF(0, rand - 20, b, h - rand + 20), strook);
-
-    // The main window shows the picture with "de tijd :", "je punten :" and "oefening :" over
-    // its right quarter, so the frame and everything in it stay left of that strip of paper.
+    // The main window shows the picture with "de tijd :", "je punten :" and "oefening :" beside
+    // its right quarter, and the farewell window writes "Bedankt," and the name below it, over
+    // its lowest eighth: the diploma keeps clear of both.
     const double links = 28;
     const double rechts = 490;
     const double breed = rechts - links;
     const double midden = (links + rechts) / 2;
+    const double rand = std::round(h * 0.865);
+
+    // Warm paper within the frame, lightest in the middle.
+    QRadialGradient papier(QPointF(midden, h * 0.45), h * 0.7);
+    papier.setColorAt(0, QColor(255, 253, 244));
+    papier.setColorAt(0.7, QColor(252, 246, 228));
+    papier.setColorAt(1, QColor(246, 234, 206));
+    p.setPen(Qt::NoPen);
+    p.setBrush(papier);
+    p.drawRoundedRect(QRectF(links, 28, breed, rand - 28), 22, 22);
 
     // Border: a blue frame with a gold line inside and stars in the corners.
     const QColor blauw(36, 64, 150);

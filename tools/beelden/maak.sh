@@ -38,7 +38,11 @@ done
 naar_gif() {
     convert "$1" -strip -alpha off -dither FloydSteinberg -colors 256 "$2"
 }
-naar_gif "$werk/diploma.png" "$beeld/diploma.gif"
+# The diploma is painted on a transparent picture. GIF keeps one transparent colour and no
+# partial transparency: each pixel becomes the diploma's or transparent, the edge at half way
+# (the windows smooth it as they scale the picture down).
+convert "$werk/diploma.png" -strip -channel A -threshold 50% +channel \
+    -dither FloydSteinberg -colors 256 "$beeld/diploma.gif"
 naar_gif "$werk/achtergrond.png" "$vensters/achtergrond.gif"
 naar_gif "$werk/achtergrond@2x.png" "$vensters/achtergrond@2x.gif"
 
@@ -59,6 +63,12 @@ controleer() {
 }
 for n in $(seq 1 10); do controleer "$beeld/ierland$n.jpg" 834x1086; done
 controleer "$beeld/diploma.gif" 658x866
+# Around the diploma the windows' own background must show.
+ondoorzichtig=$(identify -format '%[opaque]' "$beeld/diploma.gif")
+if [ "${ondoorzichtig,,}" != "false" ]; then
+    echo "maak.sh: $beeld/diploma.gif is nergens doorzichtig" >&2
+    exit 1
+fi
 controleer "$vensters/achtergrond.gif" 850x580
 controleer "$vensters/achtergrond@2x.gif" 1700x1160
 for naam in info muziek muziekkeuze help instellen sluiten; do

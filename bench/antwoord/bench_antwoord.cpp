@@ -1,0 +1,136 @@
+// How long one answer holds the window's thread: a key press on the real main window, its
+// judgement box, O.K., the next exercise, with the score file updated after every answer. Every
+// event the window's thread handles is timed; the longest one, and the times from the key to the
+// box on screen and from O.K. to the next exercise, are printed. Run two at once on one program
+// folder to share one score file between two copies (bench/antwoord/meet.sh does that).
+//   bench_antwoord <program folder> [answers, default 200]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Context.h"
+#include "Paden.h"
+#include "frmZwenteren.h"
+
+namespace
+{
+
+// Times the handling of every event the window's thread delivers, outermost deliveries only.
+class GemetenApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *ontvanger, QEvent *event) override
+    {
+        if (m_diepte++ > 0) {
+            const bool r = QApplication::notify(ontvanger, event);
+            --m_diepte;
+            return r;
+        }
+        // The event may be gone after its handling (a deferred delete deletes it).
+        const int type = event->type();
+        QElapsedTimer klok;
+        klok.start();
+        const bool r = QApplication::notify(ontvanger, event);
+        const qint64 ns = klok.nsecsElapsed();
+        --m_diepte;
+        if (Meten && ns > Langste) {
+            Langste = ns;
+            LangsteSoort = type;
+        }
+        if (Meten && ns > 16'000'000)
+            ++TeLang;
+        return r;
+    }
+
+    bool Meten = false;
+    qint64 Langste = 0;
+    int LangsteSoort = 0;
+    int TeLang = 0; // events that held the thread longer than one frame
+
+private:
+    int m_diepte = 0;
+};
+
+double Percentiel(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    GemetenApp app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_antwoord <program folder> [answers]\n");
+        return 2;
+    }
+    const int antwoorden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
+
+    Context context;
+    context.Mappen = Paden(QString::fromLocal8Bit(argv[1]));
+    context.SpelerNaam = QStringLiteral("Bank %1").arg(QCoreApplication::applicationPid());
+    context.Scores = std::make_unique<ScoreOpslag>(
+        ScoreOpslag::Plaatsen{context.Mappen.ProgrammaMap() + QStringLiteral("/Data"), false,
+                              context.Mappen.ProgrammaMap() + QStringLiteral("/Data")});
+    auto *venster = new frmZwenteren(context);
+    venster->ToonGemaximaliseerd();
+    venster->StartAftellen();
+
+    std::vector<double> totBox, totVolgende;
+    QElapsedTimer klok;
+    int gegeven = 0;
+    const auto drukToets = [&] {
+        klok.start();
+        app.Meten = true;
+        // The key the child presses: 1 to 4 for the buttons.
+        QKeyEvent toets(QEvent::KeyPress, Qt::Key_1 + gegeven % 4, Qt::NoModifier,
+                        QString::number(gegeven % 4 + 1));
+        QApplication::sendEvent(venster, &toets);
+    };
+    QObject::connect(venster, &frmZwenteren::OordeelGetoond, venster, [&](QMessageBox *box) {
+        totBox.push_back(double(klok.nsecsElapsed()) / 1e6);
+        // The child reads the box, then presses O.K.
+        QTimer::singleShot(5, box, [&, box] {
+            klok.start();
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    QObject::connect(&venster->LeesDril(), &Dril::OefeningGemaakt, venster, [&] {
+        if (!klok.isValid())
+            return;
+        totVolgende.push_back(double(klok.nsecsElapsed()) / 1e6);
+        if (++gegeven >= antwoorden) {
+            QTimer::singleShot(200, &app, [] { QCoreApplication::exit(0); }); // the last update
+            return;
+        }
+        QTimer::singleShot(5, venster, drukToets);
+    });
+    // The window settles first: pictures, fonts, the first paint.
+    QTimer::singleShot(1000, venster, drukToets);
+    app.exec();
+    app.Meten = false;
+
+    std::printf("answers=%d key_to_box_ms median=%.2f p99=%.2f max=%.2f "
+                "ok_to_next_ms median=%.2f p99=%.2f max=%.2f longest_hold_ms=%.2f (event %d), "
+                "%d events over 16 ms\n",
+                gegeven, Percentiel(totBox, 0.5), Percentiel(totBox, 0.99), Percentiel(totBox, 1.0),
+                Percentiel(totVolgende, 0.5), Percentiel(totVolgende, 0.99),
+                Percentiel(totVolgende, 1.0), double(app.Langste) / 1e6, app.LangsteSoort,
+                app.TeLang);
+    delete venster;
+    context.Scores->Sluit();
+    return 0;
+}

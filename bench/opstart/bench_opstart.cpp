@@ -1,0 +1,65 @@
+// How soon the start-up window is on screen, against a bare Qt window: each program started in
+// turn, round after round, and timed from its start to its first paint done.
+// Run by hand: bench_opstart [rounds, default 7] [other program ...]
+// Further programs (the same benchmark built on another version) join the rounds.
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+// Milliseconds from just before the start to the first paint; negative when it failed.
+double Meet(const QString &programma)
+{
+    QProcess proces;
+    proces.setProcessChannelMode(QProcess::SeparateChannels);
+    const auto begin = std::chrono::steady_clock::now().time_since_epoch();
+    proces.start(programma, {});
+    if (!proces.waitForFinished(30000))
+        return -1;
+    for (const QByteArray &regel : proces.readAllStandardOutput().split('\n'))
+        if (regel.startsWith("eerste_beeld_ns="))
+            return double(regel.mid(16).toLongLong() -
+                          std::chrono::duration_cast<std::chrono::nanoseconds>(begin).count()) /
+                   1e6;
+    return -1;
+}
+
+double Mediaan(std::vector<double> w)
+{
+    std::sort(w.begin(), w.end());
+    return w.empty() ? -1 : w[w.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int rondes = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    QStringList programmas{QStringLiteral(ZW_KAAL), QStringLiteral(ZW_PROGRAMMA)};
+    for (int i = 2; i < argc; ++i)
+        programmas << QString::fromLocal8Bit(argv[i]);
+    for (const QString &p : programmas)
+        Meet(p); // once each before the rounds: the files in the page cache for all alike
+    std::vector<std::vector<double>> tijden(std::size_t(programmas.size()));
+    for (int r = 0; r < rondes; ++r)
+        for (int i = 0; i < programmas.size(); ++i)
+            tijden[std::size_t(i)].push_back(Meet(programmas[i]));
+    const double kaal = Mediaan(tijden[0]);
+    for (int i = 0; i < programmas.size(); ++i) {
+        const auto &t = tijden[std::size_t(i)];
+        std::printf("%-60s median %6.1f ms (min %6.1f, max %6.1f)  %.2fx the bare window\n",
+                    qPrintable(programmas[i]), Mediaan(t), *std::min_element(t.begin(), t.end()),
+                    *std::max_element(t.begin(), t.end()), Mediaan(t) / kaal);
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The program's start as main() does it, up to the start-up window's first paint.
+#include "Eerstebeeld.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include "Context.h"
+#include "Programma.h"
+#include "frmIntro.h"
+
+int main(int argc, char *argv[])
+{
+    Programma::BereidVoor();
+    QApplication app(argc, argv);
+    QTranslator vertaling;
+    Programma::ZetToepassing(vertaling);
+    Context context;
+    Programma::VulContext(context, QString(), true);
+    new Eerstebeeld(Programma::Start(context));
+    return app.exec();
+}

@@ -1,0 +1,716 @@
+#include "Geschiedenisbestand.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <limits>
+
+#include <unistd.h>
+
+namespace
+{
+
+// SQLite's primary result codes that decide what happens next.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoErr = 10;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
+constexpr int SqliteNotADb = 26;
+
+int Code(const QSqlError &fout)
+{
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal);
+    // The driver may hand extended codes; their low byte is the primary one.
+    return getal ? (code & 0xFF) : -1;
+}
+
+bool IsBeschadigd(int code)
+{
+    return code == SqliteCorrupt || code == SqliteNotADb;
+}
+
+// The schema, one step per version: step n brings a file from version n - 1 to n. A new version
+// adds a step and never changes an old one.
+QList<QStringList> Stappen()
+{
+    return {
+        // 1: the children and their answers. The moment is milliseconds since 1970, UTC; an
+        // answer of NULL is a time-out.
+        {
+            QStringLiteral("CREATE TABLE kind ("
+                           " id INTEGER PRIMARY KEY,"
+                           " naam TEXT NOT NULL UNIQUE)"),
+            QStringLiteral("CREATE TABLE antwoord ("
+                           " id INTEGER PRIMARY KEY,"
+                           " kind INTEGER NOT NULL REFERENCES kind (id),"
+                           " moment INTEGER NOT NULL,"
+                           " doelgetal INTEGER NOT NULL,"
+                           " niveau INTEGER NOT NULL,"
+                           " gegeven TEXT NOT NULL,"
+                           " juist_antwoord TEXT NOT NULL,"
+                           " antwoord TEXT,"
+                           " juist INTEGER NOT NULL,"
+                           " punten INTEGER NOT NULL,"
+                           " score INTEGER NOT NULL,"
+                           " duur_ms INTEGER NOT NULL,"
+                           " getimed INTEGER NOT NULL,"
+                           " versie TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX antwoord_per_kind ON antwoord (kind, moment)"),
+        },
+    };
+}
+
+// A new, empty file for the owner alone, in a folder made when missing. SQLite gives its
+// journal files the same rights.
+bool MaakBestand(const QString &pad)
+{
+    if (!QDir().mkpath(QFileInfo(pad).absolutePath()))
+        return false;
+    QFile bestand(pad);
+    return bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A child's answers are for her parents and teacher: a file of ours that others could read is
+// closed to them.
+void AlleenVoorEigenaar(const QString &pad)
+{
+    const QFileDevice::Permissions anderen = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString &bestand :
+         {pad, pad + QStringLiteral("-wal"), pad + QStringLiteral("-shm")}) {
+        const QFileInfo info(bestand);
+        if (info.isFile() && info.ownerId() == ::geteuid() && (info.permissions() & anderen))
+            QFile::setPermissions(bestand, info.permissions() & ~anderen);
+    }
+}
+
+QVariant Tekst(const QString &tekst)
+{
+    // A null text would be stored as NULL in a column that may not hold it.
+    return tekst.isNull() ? QVariant(QStringLiteral("")) : QVariant(tekst);
+}
+
+qint64 VanafMs(const QDateTime &vanaf)
+{
+    return vanaf.isValid() ? vanaf.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
+struct Geschiedenisbestand::Verbinding {
+    QSqlDatabase Db;
+    // Prepared once per opening: the statements of every answer.
+    std::unique_ptr<QSqlQuery> ZoekKind;
+    std::unique_ptr<QSqlQuery> MaakKind;
+    std::unique_ptr<QSqlQuery> VoegAntwoord;
+};
+
+Geschiedenisbestand::Geschiedenisbestand()
+    : m_verbindingsNaam(
+          QStringLiteral("zw_geschiedenis_%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+{
+}
+
+Geschiedenisbestand::~Geschiedenisbestand()
+{
+    Sluit();
+}
+
+void Geschiedenisbestand::Sluit()
+{
+    if (m_verbinding) {
+        m_verbinding->ZoekKind.reset();
+        m_verbinding->MaakKind.reset();
+        m_verbinding->VoegAntwoord.reset();
+        m_verbinding->Db.close();
+        m_verbinding.reset();
+    }
+    if (QSqlDatabase::contains(m_verbindingsNaam))
+        QSqlDatabase::removeDatabase(m_verbindingsNaam);
+    m_staat = Toestand::Dicht;
+}
+
+Geschiedenisbestand::Opening Geschiedenisbestand::Open(const QString &pad, int wachtMs)
+{
+    Sluit();
+    m_pad = pad;
+    m_wachtMs = wachtMs;
+    m_fout.clear();
+    auto onbruikbaar = [this](const QString &reden) {
+        m_staat = Toestand::Onbruikbaar;
+        return Opening{m_staat, QString(), reden};
+    };
+    if (pad.isEmpty())
+        return onbruikbaar(QStringLiteral("Er is geen map voor de gegevens van deze gebruiker."));
+    const QFileInfo info(pad);
+    if (info.exists() || info.isSymLink()) {
+        // A folder, a pipe or a device would hang or fail the database; a link that leads
+        // nowhere is not ours to follow.
+        if (!info.isFile())
+            return onbruikbaar(
+                QStringLiteral("Op de plaats van de geschiedenis (%1) staat geen gewoon bestand.")
+                    .arg(pad));
+    } else if (!MaakBestand(pad)) {
+        return onbruikbaar(QStringLiteral("De geschiedenis kan niet gemaakt worden in %1.")
+                               .arg(info.absolutePath()));
+    }
+    AlleenVoorEigenaar(pad);
+
+    switch (OpenVerbinding()) {
+    case Opzet::Gelukt:
+        m_staat = Toestand::Open;
+        return Opening{m_staat, QString(), QString()};
+    case Opzet::Beschadigd:
+        return ZetApartEnBegin(QStringLiteral(
+            "De geschiedenis in %1 was beschadigd; ze is bewaard als %2 en er is een nieuwe "
+            "begonnen."));
+    case Opzet::Vreemd:
+        return ZetApartEnBegin(
+            QStringLiteral("In %1 stond een bestand dat geen geschiedenis van Zwenteren is; het is "
+                           "bewaard als %2 en er is een nieuwe begonnen."));
+    case Opzet::Nieuwer:
+        return OpenAlleenLezen(
+            QStringLiteral("De geschiedenis in %1 komt van een nieuwere versie van Zwenteren; ze "
+                           "wordt alleen gelezen en blijft zoals ze is.")
+                .arg(pad));
+    case Opzet::AlleenLezen:
+        return OpenAlleenLezen(
+            QStringLiteral("De geschiedenis in %1 kan niet beschreven worden; ze wordt alleen "
+                           "gelezen.")
+                .arg(pad));
+    case Opzet::Bezet:
+        // Another copy is setting the file up or writing to it: the next try opens it.
+        Sluit();
+        return Opening{m_staat, QString(), QString()};
+    case Opzet::Mislukt:
+        break;
+    }
+    Sluit();
+    return onbruikbaar(
+        QStringLiteral("De geschiedenis in %1 kan niet geopend worden (%2).").arg(pad, m_fout));
+}
+
+Geschiedenisbestand::Opening Geschiedenisbestand::BeginOpnieuw()
+{
+    return ZetApartEnBegin(QStringLiteral(
+        "De geschiedenis in %1 bleek beschadigd; ze is bewaard als %2 en er is een nieuwe "
+        "begonnen."));
+}
+
+Geschiedenisbestand::Opzet Geschiedenisbestand::OpenVerbinding()
+{
+    m_verbinding = std::make_unique<Verbinding>();
+    m_verbinding->Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_verbindingsNaam);
+    m_verbinding->Db.setDatabaseName(m_pad);
+    m_verbinding->Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_wachtMs));
+    if (!m_verbinding->Db.open()) {
+        m_fout = m_verbinding->Db.lastError().text();
+        return Opzet::Mislukt;
+    }
+    return Inrichten();
+}
+
+int Geschiedenisbestand::Voer(QSqlQuery &query)
+{
+    if (query.exec()) {
+        m_foutCode = 0;
+        return 0;
+    }
+    m_fout = query.lastError().text();
+    m_foutCode = Code(query.lastError());
+    return m_foutCode == 0 ? -1 : m_foutCode;
+}
+
+bool Geschiedenisbestand::Lees(QSqlQuery &query, const QString &sql, const QList<QVariant> &waarden)
+{
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    for (int i = 0; i < waarden.size(); ++i)
+        query.bindValue(i, waarden.at(i));
+    return Voer(query) == 0;
+}
+
+Geschiedenisbestand::Opzet Geschiedenisbestand::Inrichten()
+{
+    QSqlDatabase &db = m_verbinding->Db;
+    // First what the file is, without writing anything to it.
+    auto lees = [&](const QString &sql, qint64 &waarde) -> int {
+        QSqlQuery q(db);
+        q.prepare(sql);
+        if (const int code = Voer(q))
+            return code;
+        waarde = q.next() ? q.value(0).toLongLong() : 0;
+        return 0;
+    };
+    qint64 id = 0;
+    qint64 versie = 0;
+    qint64 tabellen = 0;
+    int code = lees(QStringLiteral("PRAGMA application_id"), id);
+    if (!code)
+        code = lees(QStringLiteral("PRAGMA user_version"), versie);
+    if (!code)
+        code = lees(QStringLiteral("SELECT count(*) FROM sqlite_master"), tabellen);
+    if (code)
+        return Fout(code, Opzet::Mislukt);
+    if (id != ApplicatieId && (tabellen > 0 || versie != 0))
+        return Opzet::Vreemd;
+    if (versie > SchemaVersie)
+        return Opzet::Nieuwer;
+
+    // Committed answers survive the program being killed; only a power cut may lose the last.
+    for (const char *instelling : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                                   "PRAGMA secure_delete = ON"}) {
+        QSqlQuery q(db);
+        q.prepare(QString::fromLatin1(instelling));
+        if (const int fout = Voer(q))
+            return Fout(fout, Opzet::AlleenLezen);
+    }
+    if (versie < SchemaVersie && !Migreer(int(versie)))
+        return Fout(m_foutCode, Opzet::AlleenLezen);
+
+    auto bereid = [&](std::unique_ptr<QSqlQuery> &query, const QString &sql) {
+        query = std::make_unique<QSqlQuery>(db);
+        if (query->prepare(sql))
+            return true;
+        m_fout = query->lastError().text();
+        return false;
+    };
+    if (!bereid(m_verbinding->ZoekKind, QStringLiteral("SELECT id FROM kind WHERE naam = ?")) ||
+        !bereid(m_verbinding->MaakKind, QStringLiteral("INSERT INTO kind (naam) VALUES (?)")) ||
+        !bereid(m_verbinding->VoegAntwoord,
+                QStringLiteral("INSERT INTO antwoord (kind, moment, doelgetal, niveau, gegeven, "
+                               "juist_antwoord, antwoord, juist, punten, score, duur_ms, getimed, "
+                               "versie) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+        return Opzet::Mislukt;
+    return Opzet::Gelukt;
+}
+
+bool Geschiedenisbestand::Migreer(int vanVersie)
+{
+    if (!Begin())
+        return false;
+    QSqlQuery q(m_verbinding->Db);
+    // Another copy of the program may have brought the file up to date meanwhile.
+    q.prepare(QStringLiteral("PRAGMA user_version"));
+    if (Voer(q)) {
+        Terug();
+        return false;
+    }
+    const int versie = q.next() ? q.value(0).toInt() : vanVersie;
+    q.finish();
+    const QList<QStringList> stappen = Stappen();
+    for (int stap = versie; stap < SchemaVersie; ++stap) {
+        for (const QString &sql : stappen.at(stap)) {
+            q.prepare(sql);
+            if (Voer(q)) {
+                Terug();
+                return false;
+            }
+        }
+    }
+    // Our own constants: pragmas take no bound values.
+    for (const QString &sql :
+         {QStringLiteral("PRAGMA application_id = %1").arg(ApplicatieId),
+          QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersie), QStringLiteral("COMMIT")}) {
+        q.prepare(sql);
+        if (Voer(q)) {
+            Terug();
+            return false;
+        }
+    }
+    return true;
+}
+
+Geschiedenisbestand::Opening Geschiedenisbestand::ZetApartEnBegin(const QString &reden)
+{
+    Sluit();
+    const QString oud = m_pad;
+    const QString basis = oud + QStringLiteral(".apart-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString apart = basis;
+    for (int n = 2; QFileInfo::exists(apart) || QFileInfo(apart).isSymLink(); ++n)
+        apart = basis + QLatin1Char('-') + QString::number(n);
+    Opening opening;
+    opening.Staat = m_staat = Toestand::Onbruikbaar;
+    if (!QFile::rename(oud, apart)) {
+        opening.Reden =
+            QStringLiteral("De geschiedenis in %1 is beschadigd en kan niet opzij gezet worden.")
+                .arg(oud);
+        return opening;
+    }
+    // The journal belongs to the old file; the index of shared memory is rebuilt.
+    if (QFileInfo::exists(oud + QStringLiteral("-wal")))
+        QFile::rename(oud + QStringLiteral("-wal"), apart + QStringLiteral("-wal"));
+    QFile::remove(oud + QStringLiteral("-shm"));
+    opening.Apart = apart;
+    opening.Reden = reden.arg(oud, apart);
+    if (!MaakBestand(oud) || OpenVerbinding() != Opzet::Gelukt) {
+        Sluit();
+        m_staat = Toestand::Onbruikbaar;
+        opening.Staat = m_staat;
+        return opening;
+    }
+    opening.Staat = m_staat = Toestand::Open;
+    return opening;
+}
+
+Geschiedenisbestand::Opening Geschiedenisbestand::OpenAlleenLezen(const QString &reden)
+{
+    Sluit();
+    m_verbinding = std::make_unique<Verbinding>();
+    m_verbinding->Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_verbindingsNaam);
+    m_verbinding->Db.setDatabaseName(m_pad);
+    m_verbinding->Db.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_READONLY").arg(m_wachtMs));
+    if (!m_verbinding->Db.open()) {
+        m_fout = m_verbinding->Db.lastError().text();
+        Sluit();
+        m_staat = Toestand::Onbruikbaar;
+        return Opening{m_staat, QString(), reden};
+    }
+    m_staat = Toestand::AlleenLezen;
+    return Opening{m_staat, QString(), reden};
+}
+
+bool Geschiedenisbestand::Begin()
+{
+    // The write lock at once, so that a second copy makes this wait here and not halfway.
+    QSqlQuery q(m_verbinding->Db);
+    q.prepare(QStringLiteral("BEGIN IMMEDIATE"));
+    return Voer(q) == 0;
+}
+
+void Geschiedenisbestand::Terug()
+{
+    const QString fout = m_fout;
+    const int code = m_foutCode;
+    QSqlQuery q(m_verbinding->Db);
+    q.prepare(QStringLiteral("ROLLBACK"));
+    q.exec(); // SQLite may have rolled back already
+    m_fout = fout;
+    m_foutCode = code;
+}
+
+Geschiedenisbestand::Opzet Geschiedenisbestand::Fout(int code, Opzet anders) const
+{
+    if (code == SqliteBusy || code == SqliteLocked)
+        return Opzet::Bezet;
+    if (IsBeschadigd(code))
+        return Opzet::Beschadigd;
+    // A file we may read but not write, or whose journal cannot be made beside it.
+    if (anders == Opzet::AlleenLezen && (code == SqliteReadOnly || code == SqliteCantOpen))
+        return Opzet::AlleenLezen;
+    return Opzet::Mislukt;
+}
+
+QString Geschiedenisbestand::FoutUitleg() const
+{
+    switch (m_foutCode) {
+    case SqliteFull:
+        return QStringLiteral("de schijf is vol");
+    case SqliteIoErr:
+        return QStringLiteral("de schijf weigert te schrijven; misschien is ze vol");
+    case SqliteReadOnly:
+        return QStringLiteral("het bestand mag niet beschreven worden");
+    case SqliteBusy:
+    case SqliteLocked:
+        return QStringLiteral("een ander Zwenteren houdt het bestand vast");
+    default:
+        return m_fout;
+    }
+}
+
+Geschiedenisbestand::Schrijfresultaat Geschiedenisbestand::Soort(int code) const
+{
+    if (code == SqliteBusy || code == SqliteLocked)
+        return Schrijfresultaat::Bezet;
+    if (IsBeschadigd(code))
+        return Schrijfresultaat::Beschadigd;
+    return Schrijfresultaat::Mislukt;
+}
+
+qint64 Geschiedenisbestand::KindId(const QString &naam, bool maak)
+{
+    QSqlQuery &zoek = *m_verbinding->ZoekKind;
+    zoek.bindValue(0, naam);
+    if (Voer(zoek))
+        return -1;
+    const qint64 id = zoek.next() ? zoek.value(0).toLongLong() : 0;
+    zoek.finish();
+    if (id > 0 || !maak)
+        return id;
+    QSqlQuery &nieuw = *m_verbinding->MaakKind;
+    nieuw.bindValue(0, naam);
+    if (Voer(nieuw))
+        return -1;
+    return nieuw.lastInsertId().toLongLong();
+}
+
+bool Geschiedenisbestand::VoegEenToe(const Antwoordregel &r)
+{
+    const qint64 kind = KindId(r.Naam, true);
+    if (kind <= 0)
+        return false;
+    QSqlQuery &q = *m_verbinding->VoegAntwoord;
+    q.bindValue(0, kind);
+    q.bindValue(1, r.Moment.toMSecsSinceEpoch());
+    q.bindValue(2, r.Doelgetal);
+    q.bindValue(3, r.Niveau);
+    q.bindValue(4, Tekst(r.Gegeven));
+    q.bindValue(5, Tekst(r.JuistAntwoord));
+    q.bindValue(6, r.TijdOm ? QVariant(QMetaType::fromType<QString>()) : Tekst(r.Antwoord));
+    q.bindValue(7, r.Juist ? 1 : 0);
+    q.bindValue(8, r.Punten);
+    q.bindValue(9, r.Score);
+    q.bindValue(10, r.DuurMs);
+    q.bindValue(11, r.Getimed ? 1 : 0);
+    q.bindValue(12, Tekst(r.Versie));
+    return Voer(q) == 0;
+}
+
+Geschiedenisbestand::Schrijfresultaat Geschiedenisbestand::Voeg(const Antwoordregel &regel)
+{
+    return VoegToe({regel});
+}
+
+Geschiedenisbestand::Schrijfresultaat
+Geschiedenisbestand::VoegToe(const QList<Antwoordregel> &regels)
+{
+    if (m_staat != Toestand::Open)
+        return Schrijfresultaat::Geweigerd;
+    if (!Begin())
+        return Soort(m_foutCode);
+    for (const Antwoordregel &regel : regels) {
+        if (!VoegEenToe(regel)) {
+            Terug();
+            return Soort(m_foutCode);
+        }
+    }
+    QSqlQuery q(m_verbinding->Db);
+    q.prepare(QStringLiteral("COMMIT"));
+    if (Voer(q)) {
+        Terug();
+        return Soort(m_foutCode);
+    }
+    return Schrijfresultaat::Bewaard;
+}
+
+QList<KindOverzicht> Geschiedenisbestand::Kinderen()
+{
+    QList<KindOverzicht> kinderen;
+    if (!m_verbinding)
+        return kinderen;
+    // The last moment of each child is one step down the index, however long her history.
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q,
+              QStringLiteral("SELECT naam, (SELECT max(moment) FROM antwoord"
+                             " WHERE antwoord.kind = kind.id) FROM kind"),
+              {}))
+        return kinderen;
+    while (q.next()) {
+        if (q.value(1).isNull())
+            continue;
+        kinderen.append({q.value(0).toString(),
+                         QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC)});
+    }
+    // As a Dutch reader looks for a name, whatever the system's language: anna, Bram, Émile.
+    const QCollator nederlands(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    std::sort(kinderen.begin(), kinderen.end(),
+              [&](const KindOverzicht &a, const KindOverzicht &b) {
+                  const int vergelijk = nederlands.compare(a.Naam, b.Naam);
+                  return vergelijk != 0 ? vergelijk < 0 : a.Naam < b.Naam;
+              });
+    return kinderen;
+}
+
+QList<DagTotaal> Geschiedenisbestand::PerDag(const QString &naam, const QDateTime &vanaf)
+{
+    QList<DagTotaal> dagen;
+    if (!m_verbinding)
+        return dagen;
+    // Totals per quarter of an hour (UTC), summed here into local days: every time zone's offset
+    // and every change of summer time falls on a quarter, and integer sums cost the database far
+    // less than a local date for every answer of a long history.
+    constexpr qint64 KwartierMs = 15 * 60 * 1000;
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q,
+              QStringLiteral("SELECT moment / ? AS kwartier, count(*), sum(juist), sum(duur_ms)"
+                             " FROM antwoord"
+                             " WHERE kind = (SELECT id FROM kind WHERE naam = ?) AND moment >= ?"
+                             " GROUP BY kwartier ORDER BY kwartier"),
+              {KwartierMs, naam, VanafMs(vanaf)}))
+        return dagen;
+    qint64 dagBegin = 0;
+    qint64 dagEinde = 0;
+    double somMs = 0;
+    auto sluitDag = [&] {
+        if (!dagen.isEmpty() && dagen.last().Aantal > 0)
+            dagen.last().GemiddeldeMs = somMs / dagen.last().Aantal;
+    };
+    while (q.next()) {
+        const qint64 begin = q.value(0).toLongLong() * KwartierMs;
+        if (dagen.isEmpty() || begin < dagBegin || begin >= dagEinde) {
+            sluitDag();
+            const QDate dag = QDateTime::fromMSecsSinceEpoch(begin).date();
+            dagBegin = QDateTime(dag, QTime(0, 0)).toMSecsSinceEpoch();
+            dagEinde = QDateTime(dag.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+            dagen.append(DagTotaal{dag, 0, 0, 0});
+            somMs = 0;
+        }
+        dagen.last().Aantal += q.value(1).toInt();
+        dagen.last().Juist += q.value(2).toInt();
+        somMs += q.value(3).toDouble();
+    }
+    sluitDag();
+    return dagen;
+}
+
+QList<Oefenpunt> Geschiedenisbestand::OefenNogEens(const QString &naam, const QDateTime &vanaf,
+                                                   qint64 traagMs)
+{
+    QList<Oefenpunt> punten;
+    if (!m_verbinding)
+        return punten;
+    const qint64 van = VanafMs(vanaf);
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q,
+              QStringLiteral("SELECT doelgetal, niveau, sum(juist = 0) AS fout,"
+                             " sum(juist <> 0 AND duur_ms > ?) AS traag, count(*) FROM antwoord"
+                             " WHERE kind = (SELECT id FROM kind WHERE naam = ?) AND moment >= ?"
+                             " GROUP BY doelgetal, niveau HAVING fout + traag > 0"
+                             " ORDER BY fout + traag DESC, fout DESC, doelgetal, niveau"),
+              {traagMs, naam, van}))
+        return punten;
+    while (q.next()) {
+        Oefenpunt p;
+        p.Doelgetal = q.value(0).toInt();
+        p.Niveau = q.value(1).toInt();
+        p.Fout = q.value(2).toInt();
+        p.Traag = q.value(3).toInt();
+        p.Totaal = q.value(4).toInt();
+        punten.append(p);
+    }
+    q.finish();
+
+    // Per target and level, the one sum missed most often (the latest of equals).
+    QSqlQuery som(m_verbinding->Db);
+    if (!Lees(
+            som,
+            QStringLiteral("SELECT doelgetal, niveau, gegeven, juist_antwoord, keren FROM ("
+                           " SELECT doelgetal, niveau, gegeven, juist_antwoord, count(*) AS keren,"
+                           "  row_number() OVER (PARTITION BY doelgetal, niveau"
+                           "   ORDER BY count(*) DESC, max(moment) DESC) AS rang"
+                           " FROM antwoord"
+                           " WHERE kind = (SELECT id FROM kind WHERE naam = ?) AND moment >= ?"
+                           "  AND (juist = 0 OR duur_ms > ?)"
+                           " GROUP BY doelgetal, niveau, gegeven, juist_antwoord)"
+                           " WHERE rang = 1"),
+            {naam, van, traagMs}))
+        return punten;
+    while (som.next()) {
+        const int doel = som.value(0).toInt();
+        const int niveau = som.value(1).toInt();
+        for (Oefenpunt &p : punten) {
+            if (p.Doelgetal == doel && p.Niveau == niveau) {
+                p.VaakstGemist = SomTekst(doel, som.value(2).toString(), som.value(3).toString());
+                p.VaakstGemistKeren = som.value(4).toInt();
+            }
+        }
+    }
+    return punten;
+}
+
+bool Geschiedenisbestand::LeesAntwoorden(const QString &naam,
+                                         const std::function<bool(const Antwoordregel &)> &per)
+{
+    if (!m_verbinding)
+        return false;
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q,
+              QStringLiteral(
+                  "SELECT moment, doelgetal, niveau, gegeven, juist_antwoord, antwoord, juist,"
+                  " punten, score, duur_ms, getimed, versie FROM antwoord"
+                  " WHERE kind = (SELECT id FROM kind WHERE naam = ?) ORDER BY moment, id"),
+              {naam}))
+        return false;
+    Antwoordregel r;
+    r.Naam = naam;
+    while (q.next()) {
+        r.Moment = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
+        r.Doelgetal = q.value(1).toInt();
+        r.Niveau = q.value(2).toInt();
+        r.Gegeven = q.value(3).toString();
+        r.JuistAntwoord = q.value(4).toString();
+        r.TijdOm = q.value(5).isNull();
+        r.Antwoord = r.TijdOm ? QString() : q.value(5).toString();
+        r.Juist = q.value(6).toInt() != 0;
+        r.Punten = q.value(7).toInt();
+        r.Score = q.value(8).toInt();
+        r.DuurMs = q.value(9).toLongLong();
+        r.Getimed = q.value(10).toInt() != 0;
+        r.Versie = q.value(11).toString();
+        if (!per(r))
+            break;
+    }
+    return q.lastError().type() == QSqlError::NoError;
+}
+
+qint64 Geschiedenisbestand::Verwijder(const QString &naam)
+{
+    if (m_staat != Toestand::Open || !Begin())
+        return -1;
+    const qint64 kind = KindId(naam, false);
+    if (kind < 0) {
+        Terug();
+        return -1;
+    }
+    qint64 weg = 0;
+    QSqlQuery q(m_verbinding->Db);
+    if (kind > 0) {
+        q.prepare(QStringLiteral("DELETE FROM antwoord WHERE kind = ?"));
+        q.bindValue(0, kind);
+        if (Voer(q)) {
+            Terug();
+            return -1;
+        }
+        weg = q.numRowsAffected();
+        q.prepare(QStringLiteral("DELETE FROM kind WHERE id = ?"));
+        q.bindValue(0, kind);
+        if (Voer(q)) {
+            Terug();
+            return -1;
+        }
+    }
+    q.prepare(QStringLiteral("COMMIT"));
+    if (Voer(q)) {
+        Terug();
+        return -1;
+    }
+    // With secure_delete the freed pages are overwritten; moving them from the journal into the
+    // file and emptying the journal leaves no copy of the old pages behind.
+    q.prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    Voer(q);
+    return weg;
+}
+
+qint64 Geschiedenisbestand::Aantal()
+{
+    if (!m_verbinding)
+        return -1;
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q, QStringLiteral("SELECT count(*) FROM antwoord"), {}) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+#include "Antwoordregel.h"
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// A child in the history, with the moment of her last answer (UTC).
+struct KindOverzicht {
+    QString Naam;
+    QDateTime Laatste;
+};
+
+// The answers of one day (in local time).
+struct DagTotaal {
+    QDate Dag;
+    int Aantal = 0;
+    int Juist = 0;
+    double GemiddeldeMs = 0; // mean time to answer
+};
+
+// What a child gets wrong or answers slowly, for one target and level.
+struct Oefenpunt {
+    int Doelgetal = 0;
+    int Niveau = 0;
+    int Fout = 0;  // wrong or timed out
+    int Traag = 0; // right, but slower than the slow limit
+    int Totaal = 0;
+    QString VaakstGemist;      // the sum missed most often: "3 + 7 = 10"
+    int VaakstGemistKeren = 0; // how often
+};
+
+// The history file itself: one connection to one SQLite file, used on one thread (a Qt SQL
+// connection belongs to the thread that opened it). Every query is prepared with bound values.
+//
+// The file is ours when its application id says so; its schema version is PRAGMA user_version,
+// brought up to date step by step on opening. A file that is damaged, or that is not one of ours,
+// is put aside under a dated name and a new one is started; one from a newer program is only read;
+// anything other than a regular file at the path is left alone.
+class Geschiedenisbestand
+{
+public:
+    static constexpr int SchemaVersie = 1;
+    static constexpr int ApplicatieId = 0x5A57454E; // "ZWEN"
+
+    enum class Toestand {
+        Dicht,       // not opened yet, or another copy held the file while it was opened: try
+                     // again later
+        Open,        // read and written
+        AlleenLezen, // read only: a newer program's file, or one that cannot be written
+        Onbruikbaar, // cannot be opened or made: nothing is read or written
+    };
+
+    struct Opening {
+        Toestand Staat = Toestand::Dicht;
+        QString Apart; // where a damaged or foreign file was put aside; empty when none was
+        QString Reden; // why the file is read only or cannot be used; empty when it is fine
+    };
+
+    enum class Schrijfresultaat {
+        Bewaard,
+        Bezet,      // another copy held the file longer than the wait: try again later
+        Beschadigd, // the file turned out to be damaged: BeginOpnieuw, then try again
+        Mislukt,    // could not be written (disk full, read-only, ...): see Fout()
+        Geweigerd,  // the file is not open for writing
+    };
+
+    Geschiedenisbestand();
+    ~Geschiedenisbestand();
+    Geschiedenisbestand(const Geschiedenisbestand &) = delete;
+    Geschiedenisbestand &operator=(const Geschiedenisbestand &) = delete;
+
+    // Opens the file at `pad`, creating it (owner-only) and its folder when missing; waits at
+    // most `wachtMs` for another copy of the program that holds the file.
+    Opening Open(const QString &pad, int wachtMs = 2000);
+    // Puts the file aside under a dated name and starts a new one (after Beschadigd).
+    Opening BeginOpnieuw();
+    void Sluit();
+
+    Toestand Staat() const { return m_staat; }
+    QString Pad() const { return m_pad; }
+    // The last error, as the database gave it.
+    QString Fout() const { return m_fout; }
+    // The last error as a parent reads it, in Dutch where it is a common one.
+    QString FoutUitleg() const;
+
+    // One answer, in a transaction of its own.
+    Schrijfresultaat Voeg(const Antwoordregel &regel);
+    // Many answers in one transaction: for imports and for making test and benchmark data.
+    Schrijfresultaat VoegToe(const QList<Antwoordregel> &regels);
+
+    // The children recorded, by name, with their last answer.
+    QList<KindOverzicht> Kinderen();
+    // The days from `vanaf` on (all days when invalid) on which `naam` answered, oldest first.
+    QList<DagTotaal> PerDag(const QString &naam, const QDateTime &vanaf);
+    // Per target and level, from `vanaf` on: the wrong and slow answers, most first; only those
+    // with at least one of either.
+    QList<Oefenpunt> OefenNogEens(const QString &naam, const QDateTime &vanaf, qint64 traagMs);
+    // Every answer of `naam`, oldest first, one by one (a long history is never held whole);
+    // `per` returns false to stop. False when the answers could not be read.
+    bool LeesAntwoorden(const QString &naam, const std::function<bool(const Antwoordregel &)> &per);
+    // Removes everything recorded of `naam`, and overwrites it in the file. The number of answers
+    // removed, or -1 when it failed.
+    qint64 Verwijder(const QString &naam);
+    // All answers recorded; -1 when unknown.
+    qint64 Aantal();
+
+private:
+    struct Verbinding;
+
+    enum class Opzet { Gelukt, Bezet, Beschadigd, Vreemd, Nieuwer, AlleenLezen, Mislukt };
+    Opzet OpenVerbinding();
+    Opzet Inrichten();
+    Opzet Fout(int code, Opzet anders) const;
+    Opening ZetApartEnBegin(const QString &reden);
+    Opening OpenAlleenLezen(const QString &reden);
+    bool Migreer(int vanVersie);
+    bool VoegEenToe(const Antwoordregel &regel);
+    qint64 KindId(const QString &naam, bool maak);
+    Schrijfresultaat Soort(int code) const;
+    int Voer(QSqlQuery &query); // exec; 0 or the SQLite result code of the failure
+    // A read, forward only, with its values bound in order. False when it failed.
+    bool Lees(QSqlQuery &query, const QString &sql, const QList<QVariant> &waarden);
+    bool Begin();
+    void Terug();
+
+    QString m_verbindingsNaam;
+    std::unique_ptr<Verbinding> m_verbinding;
+    QString m_pad;
+    int m_wachtMs = 2000;
+    Toestand m_staat = Toestand::Dicht;
+    QString m_fout;
+    int m_foutCode = 0;
+};

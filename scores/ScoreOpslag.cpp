@@ -1,0 +1,310 @@
+#include "ScoreOpslag.h"
+
+#include "ScoreBestand.h"
+#include "ScoreFormaat.h"
+
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QSet>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+
+namespace
+{
+
+// Another copy holds the lock for the milliseconds of its write: it is asked again this often,
+// for this long, before the entries wait for the next answer. At the end of the program they
+// are given longer, as nothing comes after.
+constexpr int SlotHerhalingMs = 5;
+constexpr int SlotWachttijdMs = 300;
+constexpr int SluitWachttijdMs = 3000;
+// How long the end of the program waits for the worker at most; a disk that hangs longer does
+// not keep the program from ending.
+constexpr int SluitGrensMs = SluitWachttijdMs + 5000;
+
+} // namespace
+
+// The file work of one store, on a thread of its own, one piece of work after the other.
+class ScoreWerker : public QObject
+{
+public:
+    struct Opdracht {
+        ScoreOpslag::Uitkomst::Soort Wat = ScoreOpslag::Uitkomst::Soort::Gelezen;
+        QList<ScoreOpslag::Wachtend> Invoer;
+        int WachttijdMs = 0;
+    };
+
+    ScoreWerker(const ScorePlaatsen &plaatsen, std::function<void()> meld)
+        : m_pad(plaatsen), m_meld(std::move(meld))
+    {
+        m_herhaling.setSingleShot(true);
+        m_herhaling.setInterval(SlotHerhalingMs);
+        connect(&m_herhaling, &QTimer::timeout, this, &ScoreWerker::Probeer);
+    }
+
+    // On the worker's thread.
+    void Voeg(const Opdracht &opdracht)
+    {
+        m_rij.append(opdracht);
+        if (m_rij.size() == 1)
+            Begin();
+    }
+
+    // On the store's thread.
+    QList<ScoreOpslag::Uitkomst> NeemUitkomsten()
+    {
+        QMutexLocker slot(&m_uitSlot);
+        return std::exchange(m_uit, {});
+    }
+
+private:
+    using Uitkomst = ScoreOpslag::Uitkomst;
+
+    void Begin()
+    {
+        const Opdracht &opdracht = m_rij.first();
+        if (opdracht.Wat == Uitkomst::Soort::Gelezen) {
+            Uitkomst uitkomst;
+            uitkomst.Wat = opdracht.Wat;
+            uitkomst.Pad = m_pad.Pad();
+            ScoreBestand bestand(uitkomst.Pad);
+            const auto r = bestand.Lees(m_bestand);
+            uitkomst.BestandBekend = !r.Ontbreekt && !r.Onleesbaar;
+            uitkomst.Bestand = m_bestand;
+            Klaar(uitkomst);
+            return;
+        }
+        m_tot = QDeadlineTimer(opdracht.WachttijdMs);
+        m_opnieuwGekozen = false;
+        Probeer();
+    }
+
+    // One attempt at the update of the first piece of work; a lock held by another copy is
+    // tried again by the timer, so this thread never sleeps.
+    void Probeer()
+    {
+        const Opdracht &opdracht = m_rij.first();
+        Uitkomst uitkomst;
+        uitkomst.Wat = opdracht.Wat;
+        ScoreTabel tabel;
+        QList<quint64> nummers;
+        for (const ScoreOpslag::Wachtend &w : opdracht.Invoer) {
+            // The end of the program sends what it has not heard of as written.
+            if (m_geschreven.contains(w.Nummer))
+                continue;
+            tabel.NietBewaard.append(w.Invoer);
+            nummers.append(w.Nummer);
+        }
+        if (opdracht.Wat == Uitkomst::Soort::Gesloten && nummers.isEmpty()) {
+            Klaar(uitkomst);
+            return;
+        }
+        uitkomst.Pad = m_pad.Pad();
+        ScoreBestand bestand(uitkomst.Pad);
+        const QList<Inschrijving> invoer = tabel.NietBewaard;
+        const ScoreBestand::Bijwerking b = bestand.WerkBij(tabel);
+        if (b == ScoreBestand::Bijwerking::Bezet && !m_tot.hasExpired()) {
+            m_herhaling.start();
+            return;
+        }
+        if (b == ScoreBestand::Bijwerking::Mislukt && !m_opnieuwGekozen) {
+            // The place may have changed since it was chosen (a file made read-only, a folder
+            // removed): choose again, and when that gives another place, save there now.
+            m_opnieuwGekozen = true;
+            if (m_pad.KiesOpnieuw() != uitkomst.Pad) {
+                Probeer();
+                return;
+            }
+        }
+        if (b == ScoreBestand::Bijwerking::Bewaard) {
+            uitkomst.Bewaard = true;
+            uitkomst.Geschreven = nummers;
+            uitkomst.Nieuw = invoer;
+            m_bestand = tabel;
+            uitkomst.BestandBekend = true;
+            for (quint64 n : std::as_const(nummers))
+                m_geschreven.insert(n);
+        } else if (b == ScoreBestand::Bijwerking::Mislukt) {
+            uitkomst.Fout = bestand.Fout();
+            // What the file holds is still worth showing, when it can be read.
+            const auto r = ScoreBestand(uitkomst.Pad).Lees(m_bestand);
+            uitkomst.BestandBekend = !r.Ontbreekt && !r.Onleesbaar;
+        }
+        uitkomst.Bestand = m_bestand;
+        Klaar(uitkomst);
+    }
+
+    void Klaar(const Uitkomst &uitkomst)
+    {
+        {
+            QMutexLocker slot(&m_uitSlot);
+            m_uit.append(uitkomst);
+        }
+        m_meld();
+        m_rij.removeFirst();
+        if (uitkomst.Wat == Uitkomst::Soort::Gesloten) {
+            thread()->quit();
+            return;
+        }
+        if (!m_rij.isEmpty())
+            Begin();
+    }
+
+    ScorePad m_pad;
+    std::function<void()> m_meld;
+    QTimer m_herhaling{this};
+    QList<Opdracht> m_rij;
+    QDeadlineTimer m_tot;
+    bool m_opnieuwGekozen = false;
+    ScoreTabel m_bestand;
+    QSet<quint64> m_geschreven;
+    QMutex m_uitSlot;
+    QList<Uitkomst> m_uit;
+};
+
+ScoreOpslag::ScoreOpslag(const Plaatsen &plaatsen, QObject *parent)
+    : QObject(parent), m_draad(std::make_unique<QThread>())
+{
+    m_werker = std::make_unique<ScoreWerker>(plaatsen, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { VerwerkUitkomsten(); }, Qt::QueuedConnection);
+    });
+    m_werker->moveToThread(m_draad.get());
+    m_draad->setObjectName(QStringLiteral("Scores"));
+    m_draad->start();
+}
+
+ScoreOpslag::~ScoreOpslag()
+{
+    Sluit();
+}
+
+const ScoreTabel &ScoreOpslag::Tabel() const
+{
+    return m_tabel;
+}
+
+QString ScoreOpslag::Pad() const
+{
+    return m_pad;
+}
+
+void ScoreOpslag::Lees()
+{
+    if (m_gesloten)
+        return;
+    ScoreWerker *werker = m_werker.get();
+    QMetaObject::invokeMethod(
+        werker, [werker] { werker->Voeg({}); }, Qt::QueuedConnection);
+}
+
+const ScoreTabel &ScoreOpslag::BewaarScore(const QString &spelerNaam, qint32 score, int niveau)
+{
+    const Inschrijving nieuw{spelerNaam.isEmpty() ? StandaardNaam() : spelerNaam, double(score),
+                             double(niveau)};
+    ScoreTabel proef = m_tabel;
+    if (ZetIn(proef, nieuw)) {
+        m_wachtend.append({++m_laatsteNummer, nieuw});
+        if (!m_spelers.contains(nieuw.Naam))
+            m_spelers.append(nieuw.Naam);
+        // Only the ten best waiting entries can still reach a top ten: a file that stays
+        // unwritable for a long drill keeps no more than that.
+        if (m_wachtend.size() > ScoreTabel::AantalRangen) {
+            qsizetype laagste = 0;
+            for (qsizetype i = 1; i < m_wachtend.size(); ++i) {
+                if (!(m_wachtend[i].Invoer.Score > m_wachtend[laagste].Invoer.Score))
+                    laagste = i;
+            }
+            m_wachtend.removeAt(laagste);
+        }
+        BouwTabel();
+    }
+    // The file is updated after every answer, also when the table did not change: it brings
+    // in what other copies wrote, and entries that waited.
+    StuurBijwerking();
+    return m_tabel;
+}
+
+void ScoreOpslag::Sluit()
+{
+    if (m_gesloten)
+        return;
+    m_gesloten = true;
+    ScoreWerker *werker = m_werker.get();
+    const ScoreWerker::Opdracht laatste{Uitkomst::Soort::Gesloten, m_wachtend, SluitWachttijdMs};
+    QMetaObject::invokeMethod(
+        werker, [werker, laatste] { werker->Voeg(laatste); }, Qt::QueuedConnection);
+    if (!m_draad->wait(QDeadlineTimer(SluitGrensMs))) {
+        // The thread is stuck in the file system; it is left to end with the process rather
+        // than destroyed under its feet.
+        (void)m_werker.release();
+        (void)m_draad.release();
+        return;
+    }
+    VerwerkUitkomsten();
+    m_werker.reset();
+}
+
+void ScoreOpslag::StuurBijwerking()
+{
+    if (m_gesloten)
+        return;
+    if (m_bezig) {
+        m_nogEens = true;
+        return;
+    }
+    m_bezig = true;
+    m_nogEens = false;
+    ScoreWerker *werker = m_werker.get();
+    const ScoreWerker::Opdracht opdracht{Uitkomst::Soort::Bijgewerkt, m_wachtend, SlotWachttijdMs};
+    QMetaObject::invokeMethod(
+        werker, [werker, opdracht] { werker->Voeg(opdracht); }, Qt::QueuedConnection);
+}
+
+void ScoreOpslag::VerwerkUitkomsten()
+{
+    if (!m_werker)
+        return;
+    // One at a time from a queue of the store's own: a box shown for SchrijfFout runs the event
+    // loop, and a report handled in there must still come after the ones before it.
+    m_teVerwerken += m_werker->NeemUitkomsten();
+    while (!m_teVerwerken.isEmpty())
+        Verwerk(m_teVerwerken.takeFirst());
+}
+
+void ScoreOpslag::Verwerk(const Uitkomst &uitkomst)
+{
+    if (!uitkomst.Pad.isEmpty())
+        m_pad = uitkomst.Pad;
+    if (uitkomst.BestandBekend)
+        m_bestand = uitkomst.Bestand;
+    m_wachtend.removeIf([&](const Wachtend &w) { return uitkomst.Geschreven.contains(w.Nummer); });
+    BouwTabel();
+    if (uitkomst.Wat == Uitkomst::Soort::Bijgewerkt) {
+        m_bezig = false;
+        if (m_nogEens)
+            StuurBijwerking();
+    }
+    const bool meldFout = !uitkomst.Fout.isEmpty() && !m_foutGemeld;
+    m_foutGemeld = m_foutGemeld || meldFout;
+
+    if (uitkomst.Bewaard)
+        emit Geschreven(uitkomst.Bestand, uitkomst.Nieuw);
+    emit TabelGewijzigd(m_tabel);
+    if (meldFout)
+        emit SchrijfFout(uitkomst.Fout);
+}
+
+void ScoreOpslag::BouwTabel()
+{
+    ScoreTabel tabel = m_bestand;
+    tabel.NietBewaard.clear();
+    tabel.Spelers = m_spelers;
+    for (const Wachtend &w : std::as_const(m_wachtend)) {
+        ZetIn(tabel, w.Invoer);
+        tabel.NietBewaard.append(w.Invoer);
+    }
+    ScoreFormaat::HeleNamen(tabel);
+    m_tabel = tabel;
+}

@@ -1,0 +1,103 @@
+#include "Voorlezer.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+#include <QThread>
+
+#include "Stemwerk.h"
+
+void Stemwerk::Zoek()
+{
+    if (QTextToSpeech::availableEngines().isEmpty()) {
+        emit Gevonden(false, QStringLiteral("no engine"));
+        return;
+    }
+    m_spraak = new QTextToSpeech(this);
+    if (m_spraak->state() == QTextToSpeech::Error) {
+        emit Gevonden(false, m_spraak->errorString());
+        return;
+    }
+    // Dutch of the Netherlands first, then any Dutch (Belgium's included).
+    QLocale nederlands;
+    bool gevonden = false;
+    const QList<QLocale> talen = m_spraak->availableLocales();
+    for (const QLocale &taal : talen) {
+        if (taal.language() != QLocale::Dutch)
+            continue;
+        if (!gevonden || taal.territory() == QLocale::Netherlands)
+            nederlands = taal;
+        gevonden = true;
+    }
+    if (!gevonden) {
+        emit Gevonden(false, QStringLiteral("no Dutch voice"));
+        return;
+    }
+    m_spraak->setLocale(nederlands);
+    m_beschikbaar = m_spraak->state() != QTextToSpeech::Error;
+    connect(m_spraak, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State toestand) {
+        if (toestand == QTextToSpeech::Ready || toestand == QTextToSpeech::Error)
+            emit Gezegd();
+    });
+    emit Gevonden(m_beschikbaar, QStringLiteral("%1, %2, %3")
+                                     .arg(m_spraak->engine(), m_spraak->locale().name(),
+                                          m_spraak->voice().name()));
+}
+
+void Stemwerk::Zeg(const QString &tekst)
+{
+    // say() stops what is being said.
+    if (m_beschikbaar)
+        m_spraak->say(tekst);
+}
+
+void Stemwerk::Stop()
+{
+    if (m_beschikbaar)
+        m_spraak->stop();
+}
+
+QtVoorlezer::QtVoorlezer(QObject *parent)
+    : Voorlezer(parent), m_draad(new QThread), m_werk(new Stemwerk)
+{
+    m_draad->setObjectName(QStringLiteral("Voorlezer"));
+    m_werk->moveToThread(m_draad);
+    connect(m_draad, &QThread::finished, m_werk, &QObject::deleteLater);
+    connect(m_werk, &Stemwerk::Gevonden, this,
+            [this](bool beschikbaar, const QString &beschrijving) {
+                m_gezocht = true;
+                m_beschikbaar = beschikbaar;
+                m_beschrijving = beschrijving;
+                emit Gevonden(beschikbaar);
+            });
+    connect(m_werk, &Stemwerk::Gezegd, this, [this] {
+        m_spreekt = false;
+        emit Gezegd();
+    });
+    m_draad->start();
+    QMetaObject::invokeMethod(m_werk, &Stemwerk::Zoek, Qt::QueuedConnection);
+}
+
+QtVoorlezer::~QtVoorlezer()
+{
+    m_draad->quit();
+    // An engine that hangs on its server keeps its thread: it is left to the end of the
+    // process, as a thread still running may not be destroyed.
+    if (m_draad->wait(500))
+        delete m_draad;
+}
+
+void QtVoorlezer::Zeg(const QString &tekst)
+{
+    if (!m_beschikbaar)
+        return;
+    m_spreekt = true;
+    QMetaObject::invokeMethod(m_werk, [werk = m_werk, tekst] { werk->Zeg(tekst); });
+}
+
+void QtVoorlezer::Stop()
+{
+    if (!m_beschikbaar)
+        return;
+    m_spreekt = false;
+    QMetaObject::invokeMethod(m_werk, [werk = m_werk] { werk->Stop(); });
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// Reads texts aloud in Dutch. Every call returns at once; the voice speaks on its own.
+// The program context makes one when the child switches reading aloud on; tests give a
+// stand-in that remembers what it was asked to say.
+class Voorlezer : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // A Dutch voice is ready. False while it is looked for, and where no speech engine or no
+    // Dutch voice was found: nothing will be heard.
+    virtual bool Beschikbaar() const = 0;
+    // The looking for a voice has ended, with or without one.
+    virtual bool Gezocht() const = 0;
+    // Stops what is being said and says `tekst`.
+    virtual void Zeg(const QString &tekst) = 0;
+    // Silence, at once.
+    virtual void Stop() = 0;
+    virtual bool Spreekt() const = 0;
+
+signals:
+    // What was said has been said, or was stopped.
+    void Gezegd();
+    // Once, when the looking for a voice has ended.
+    void Gevonden(bool beschikbaar);
+};
+
+class Stemwerk;
+class QThread;
+
+// The desktop's own speech through Qt TextToSpeech (speech-dispatcher on Linux), in a Dutch
+// voice. The engine lives on a thread of its own: reaching the speech server can take seconds
+// (it is started on demand) or never end (a server that hangs), and the window must not wait.
+class QtVoorlezer : public Voorlezer
+{
+    Q_OBJECT
+public:
+    // Starts looking for the engine and returns at once; Gevonden tells the outcome.
+    explicit QtVoorlezer(QObject *parent = nullptr);
+    ~QtVoorlezer() override;
+
+    bool Beschikbaar() const override { return m_beschikbaar; }
+    bool Gezocht() const override { return m_gezocht; }
+    void Zeg(const QString &tekst) override;
+    void Stop() override;
+    bool Spreekt() const override { return m_spreekt; }
+
+    // The engine, language and voice that were found, for a test by hand.
+    QString Beschrijving() const { return m_beschrijving; }
+
+private:
+    QThread *m_draad = nullptr;
+    Stemwerk *m_werk = nullptr;
+    bool m_gezocht = false;
+    bool m_beschikbaar = false;
+    bool m_spreekt = false;
+    QString m_beschrijving;
+};

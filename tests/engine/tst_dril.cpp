@@ -1,0 +1,469 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Dril.h"
+#include "Toeval.h"
+
+using Fase = Dril::Fase;
+using Pauze = Dril::Pauze;
+
+Q_DECLARE_METATYPE(Uitkomst)
+
+// The drill without a window, told through its events: ticks and the clocks are driven by the
+// test, the real timer is only looked at for its kind and period, and once waited on as an
+// event.
+class TstDril : public QObject
+{
+    Q_OBJECT
+
+    // A drill with a fixed generator and clocks the test moves on.
+    struct Proefdril {
+        Toeval toeval{20240611};
+        qint64 nu = 0; // the monotonic clock, in ms
+        Dril dril{toeval};
+        QSignalSpy seconden{&dril, &Dril::SecondenVeranderd};
+        QSignalSpy oordelen{&dril, &Dril::Beoordeeld};
+        QSignalSpy oefeningen{&dril, &Dril::OefeningGemaakt};
+
+        explicit Proefdril(bool getimed = true, bool naam = true)
+        {
+            toeval.ZetKlok([] { return quint64(20240611); });
+            dril.ZetKlokken({[this] { return nu; },
+                             [] { return QDateTime(QDate(2026, 3, 2), QTime(9, 30), Qt::UTC); }});
+            dril.ZetTijd(getimed);
+            if (naam)
+                dril.NaamGegeven();
+            dril.Start();
+        }
+        void Tik(int keer)
+        {
+            for (int i = 0; i < keer; ++i)
+                dril.Tik();
+        }
+        int Knop(bool juist) const
+        {
+            const Oefenstaat &s = dril.Staat();
+            for (int i = 0; i < 4; ++i) {
+                if ((s.Knoppen[i] == s.Getal3) == juist)
+                    return i;
+            }
+            return -1;
+        }
+        Uitslag LaatsteOordeel() const { return oordelen.last().first().value<Uitslag>(); }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<Uitslag>();
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    }
+
+    void preciezeSeconde()
+    {
+        Toeval t(1);
+        Dril dril(t);
+        QCOMPARE(dril.AftelTimer().timerType(), Qt::PreciseTimer);
+        QCOMPARE(dril.AftelTimer().interval(), 1000);
+        QCOMPARE(dril.HuidigeFase(), Fase::WachtOpNaam);
+        QVERIFY(!dril.AftellenLoopt());
+    }
+
+    // The real timer counts too; waited on as an event, not timed.
+    void echteTimerTelt()
+    {
+        Proefdril d;
+        QVERIFY(d.dril.AftellenLoopt());
+        d.seconden.clear();
+        QVERIFY(d.seconden.wait(5000));
+        QCOMPARE(d.seconden.first().first().toInt(), 4);
+        QCOMPARE(d.dril.Staat().Seconden, qint16(4));
+    }
+
+    // A new drill: score and counter from 0, the first exercise counted, settings as chosen.
+    void start()
+    {
+        Proefdril d;
+        QCOMPARE(d.oefeningen.size(), 1);
+        const Oefenstaat &s = d.dril.Staat();
+        QCOMPARE(s.AantalOef, 1);
+        QCOMPARE(s.Score, 0);
+        QCOMPARE(s.Getal1, QStringLiteral("10"));
+        QCOMPARE(s.Niveau, 1);
+        QCOMPARE(d.seconden.size(), 1);
+        QCOMPARE(d.seconden.first().first().toInt(), 5);
+
+        QVERIFY(d.dril.Antwoord(d.Knop(true)));
+        d.dril.Verder(0);
+        QCOMPARE(s.AantalOef, 2);
+        QVERIFY(s.Score > 0);
+        // The settings panel closed with another target and level: a new drill.
+        d.dril.ZetDoelgetal(20);
+        d.dril.ZetNiveauOptie(3);
+        d.dril.Start();
+        QCOMPARE(s.AantalOef, 1);
+        QCOMPARE(s.Score, 0);
+        QCOMPARE(s.Getal1, QStringLiteral("20"));
+        QCOMPARE(s.Niveau, 3);
+        QCOMPARE(s.Getal3.section(QLatin1Char(','), 1).size(), 2);
+    }
+
+    // Everything about a judged exercise is in its one event, and the next exercise waits for
+    // the box to be closed.
+    void oordeel_data()
+    {
+        QTest::addColumn<Uitkomst>("uitkomst");
+        QTest::addColumn<int>("optie");
+        QTest::addColumn<int>("doel");
+        QTest::addColumn<bool>("getimed");
+        QTest::addColumn<int>("punten");
+        QTest::newRow("juist, niveau 3, 20, getimed") << Uitkomst::Juist << 3 << 20 << true << 5;
+        QTest::newRow("juist, niveau 1, 15") << Uitkomst::Juist << 1 << 15 << false << 1;
+        QTest::newRow("juist, niveau 1, 16") << Uitkomst::Juist << 1 << 16 << false << 2;
+        QTest::newRow("fout") << Uitkomst::NietJuist << 2 << 10 << true << 0;
+        QTest::newRow("tijd om") << Uitkomst::TijdOm << 4 << 30 << true << 0;
+    }
+    void oordeel()
+    {
+        QFETCH(Uitkomst, uitkomst);
+        QFETCH(int, optie);
+        QFETCH(int, doel);
+        QFETCH(bool, getimed);
+        QFETCH(int, punten);
+        Proefdril d(getimed);
+        d.dril.ZetNiveauOptie(optie);
+        d.dril.ZetDoelgetal(doel);
+        d.dril.Start();
+        d.oefeningen.clear();
+        const Oefenstaat &s = d.dril.Staat();
+        const Oefenstaat voor = s;
+        d.nu += 2500;
+        const int knop = d.Knop(uitkomst == Uitkomst::Juist);
+        if (uitkomst == Uitkomst::TijdOm)
+            d.Tik(5);
+        else
+            QVERIFY(d.dril.Antwoord(knop));
+
+        QCOMPARE(d.oordelen.size(), 1);
+        const Uitslag u = d.LaatsteOordeel();
+        QCOMPARE(u.Resultaat, uitkomst);
+        QCOMPARE(u.Doelgetal, QString::number(doel));
+        QCOMPARE(u.Niveau, optie);
+        QCOMPARE(u.Gegeven, voor.Getal2);
+        QCOMPARE(u.JuistAntwoord, voor.Getal3);
+        QCOMPARE(u.Knoppen, voor.Knoppen);
+        QCOMPARE(u.AantalOef, 1);
+        QCOMPARE(u.Knop, uitkomst == Uitkomst::TijdOm ? -1 : knop);
+        QCOMPARE(u.Antwoord, uitkomst == Uitkomst::TijdOm ? QString() : voor.Knoppen[knop]);
+        QCOMPARE(u.Punten, punten);
+        QCOMPARE(u.Score, punten);
+        QCOMPARE(s.Score, punten);
+        QCOMPARE(u.DuurMs, 2500);
+        QCOMPARE(u.Getimed, getimed);
+        QVERIFY(u.Geluid);
+        QCOMPARE(u.Moment, QDateTime(QDate(2026, 3, 2), QTime(9, 30), Qt::UTC));
+        QCOMPARE(u.Titel, uitkomst == Uitkomst::Juist ? QStringLiteral("PRIMA !")
+                                                      : QStringLiteral("OEPS !"));
+        QVERIFY(u.Tekst.endsWith(QStringLiteral("Probeer het volgende getal eens te vinden.")));
+        QVERIFY(u.Tekst.contains(QStringLiteral("Je moet %1 bij %2 tellen om %3 te krijgen.")
+                                     .arg(voor.Getal3, voor.Getal2, voor.Getal1)));
+
+        // Nothing moves on behind the box.
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Beoordeeld);
+        QCOMPARE(d.oefeningen.size(), 0);
+        QCOMPARE(s.AantalOef, 1);
+        d.dril.Verder(0x400);
+        QCOMPARE(s.BerichtKeuze, 0x400);
+        QCOMPARE(d.oefeningen.size(), 1);
+        QCOMPARE(s.AantalOef, 2);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Bezig);
+        // A second close of the same box makes no second exercise.
+        d.dril.Verder(0x400);
+        QCOMPARE(s.AantalOef, 2);
+    }
+
+    // The points follow the options at the moment of the answer; the level told is that of the
+    // exercise answered. A new target waits for the next exercise.
+    void instellingenTijdensOefening()
+    {
+        Proefdril d(false);
+        d.dril.ZetNiveauOptie(4);
+        d.dril.ZetTijd(true);
+        d.dril.ZetDoelgetal(16);
+        QCOMPARE(d.dril.Staat().Getal1, QStringLiteral("10"));
+        QVERIFY(d.dril.Antwoord(d.Knop(true)));
+        const Uitslag u = d.LaatsteOordeel();
+        QCOMPARE(u.Niveau, 1);
+        QCOMPARE(u.Punten, 4 + 1);
+        QVERIFY(!u.Getimed);
+        d.dril.ZetGeluid(false);
+        d.dril.Verder(0);
+        QCOMPARE(d.dril.Staat().Getal1, QStringLiteral("16"));
+        QCOMPARE(d.dril.Staat().Niveau, 4);
+        QVERIFY(d.dril.AftellenLoopt());
+        QVERIFY(d.dril.Antwoord(d.Knop(false)));
+        QVERIFY(!d.LaatsteOordeel().Geluid);
+        QVERIFY(d.LaatsteOordeel().Getimed);
+    }
+
+    // The time to answer counts while the exercise can be answered: not behind the name prompt,
+    // nor while help or settings hold it.
+    void bedenktijd()
+    {
+        Proefdril d(true, false);
+        d.nu = 4000;
+        d.dril.NaamGegeven();
+        d.nu = 5000;
+        d.dril.Pauzeer(Pauze::Help);
+        d.nu = 60000;
+        d.dril.KlikOpAchtergrond();
+        d.nu = 61500;
+        QVERIFY(d.dril.Antwoord(0));
+        QCOMPARE(d.LaatsteOordeel().DuurMs, 2500);
+
+        d.nu = 70000;
+        d.dril.Verder(0);
+        d.nu = 70800;
+        d.Tik(5);
+        QCOMPARE(d.LaatsteOordeel().Resultaat, Uitkomst::TijdOm);
+        QCOMPARE(d.LaatsteOordeel().DuurMs, 800);
+    }
+
+    // The first exercise is made before the name prompt opens: it waits for the prompt.
+    void wachtOpNaam()
+    {
+        Proefdril d(true, false);
+        QCOMPARE(d.seconden.size(), 1);
+        QCOMPARE(d.seconden.first().first().toInt(), 5);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::WachtOpNaam);
+        QVERIFY(!d.dril.AftellenLoopt());
+        d.Tik(1);
+        QCOMPARE(d.dril.Staat().Seconden, qint16(5));
+        // Settings closed behind the prompt make a new drill: still waiting.
+        d.dril.Start();
+        QCOMPARE(d.dril.HuidigeFase(), Fase::WachtOpNaam);
+        QVERIFY(!d.dril.AftellenLoopt());
+
+        d.dril.NaamGegeven();
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Bezig);
+        QVERIFY(d.dril.AftellenLoopt());
+        d.dril.NaamGegeven();
+        QVERIFY(d.dril.AftellenLoopt());
+    }
+
+    // Ticks show 4, 3, 2, 1 and 0; the tick that shows 0 is the time-out, once.
+    void tijdOm()
+    {
+        Proefdril d;
+        d.seconden.clear();
+        d.Tik(4);
+        QCOMPARE(d.oordelen.size(), 0);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Bezig);
+        d.Tik(1);
+        QList<int> getoond;
+        for (const auto &s : d.seconden)
+            getoond << s.first().toInt();
+        QCOMPARE(getoond, QList<int>({4, 3, 2, 1, 0}));
+        QCOMPARE(d.oordelen.size(), 1);
+        QCOMPARE(d.LaatsteOordeel().Resultaat, Uitkomst::TijdOm);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Beoordeeld);
+        QVERIFY(!d.dril.AftellenLoopt());
+
+        // A tick that was already on its way counts nothing and judges nothing.
+        d.Tik(3);
+        QCOMPARE(d.dril.Staat().Seconden, qint16(0));
+        QCOMPARE(d.oordelen.size(), 1);
+        QVERIFY(!d.dril.Antwoord(0));
+
+        d.dril.Verder(0);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Bezig);
+        QVERIFY(d.dril.AftellenLoopt());
+        QCOMPARE(d.seconden.last().first().toInt(), 5);
+    }
+
+    // One judgement per exercise, however the second attempt comes.
+    void eenOordeel_data()
+    {
+        QTest::addColumn<bool>("doorTijd");
+        QTest::addColumn<bool>("dadelijkKlik");
+        QTest::newRow("antwoord, dan nog een antwoord") << false << true;
+        QTest::newRow("antwoord, dan een tik") << false << false;
+        QTest::newRow("tijd om, dan een antwoord") << true << true;
+        QTest::newRow("tijd om, dan nog een tik") << true << false;
+    }
+    void eenOordeel()
+    {
+        QFETCH(bool, doorTijd);
+        QFETCH(bool, dadelijkKlik);
+        Proefdril d;
+        d.Tik(1);
+        if (doorTijd)
+            d.Tik(4);
+        else
+            QVERIFY(d.dril.Antwoord(0));
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Beoordeeld);
+        QVERIFY(!d.dril.AftellenLoopt());
+        const qint16 voor = d.dril.Staat().Seconden;
+        const qint32 score = d.dril.Staat().Score;
+
+        if (dadelijkKlik)
+            QVERIFY(!d.dril.Antwoord(d.Knop(true)));
+        else
+            d.Tik(1);
+        QCOMPARE(d.dril.Staat().Seconden, voor);
+        QCOMPARE(d.dril.Staat().Score, score);
+        QCOMPARE(d.oordelen.size(), 1);
+        // A background click does not start the countdown of a judged exercise.
+        d.dril.KlikOpAchtergrond();
+        QVERIFY(!d.dril.AftellenLoopt());
+
+        d.dril.Verder(0);
+        QVERIFY(d.dril.Antwoord(0));
+        QCOMPARE(d.oordelen.size(), 2);
+    }
+
+    // Help and settings hold the countdown with its seconds; a background click lets it go on,
+    // and only when it does not run already.
+    void pauze_data()
+    {
+        QTest::addColumn<Pauze>("reden");
+        QTest::newRow("help") << Pauze::Help;
+        QTest::newRow("instellingen") << Pauze::Instellingen;
+    }
+    void pauze()
+    {
+        QFETCH(Pauze, reden);
+        Proefdril d;
+        d.Tik(2);
+        d.dril.Pauzeer(reden);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Gepauzeerd);
+        QCOMPARE(d.dril.HuidigePauze(), reden);
+        QVERIFY(!d.dril.AftellenLoopt());
+        d.Tik(1);
+        QCOMPARE(d.dril.Staat().Seconden, qint16(3));
+        // Showing the window again is no reason to go on.
+        d.dril.ZetVerborgen(true);
+        d.dril.ZetVerborgen(false);
+        QVERIFY(!d.dril.AftellenLoopt());
+
+        d.dril.KlikOpAchtergrond();
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Bezig);
+        QVERIFY(d.dril.AftellenLoopt());
+        d.dril.KlikOpAchtergrond();
+        QVERIFY(d.dril.AftellenLoopt());
+        d.Tik(1);
+        QCOMPARE(d.dril.Staat().Seconden, qint16(2));
+        // An answer given while paused is judged as usual.
+        d.dril.Pauzeer(reden);
+        QVERIFY(d.dril.Antwoord(0));
+    }
+
+    // Behind the information window the countdown waits with the seconds it has left.
+    void verborgen()
+    {
+        Proefdril d;
+        d.Tik(2);
+        d.dril.ZetVerborgen(true);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Gepauzeerd);
+        QCOMPARE(d.dril.HuidigePauze(), Pauze::Verborgen);
+        QVERIFY(!d.dril.AftellenLoopt());
+        d.Tik(1);
+        d.dril.KlikOpAchtergrond();
+        QVERIFY(!d.dril.AftellenLoopt());
+        QCOMPARE(d.dril.Staat().Seconden, qint16(3));
+
+        d.dril.ZetVerborgen(false);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Bezig);
+        QVERIFY(d.dril.AftellenLoopt());
+        QCOMPARE(d.dril.Staat().Seconden, qint16(3));
+    }
+
+    // What happens while hidden waits for the showing too.
+    void verborgenVoorDeStart_data()
+    {
+        QTest::addColumn<bool>("naamLaterGegeven");
+        QTest::newRow("nieuwe oefening") << false;
+        QTest::newRow("naam gegeven") << true;
+    }
+    void verborgenVoorDeStart()
+    {
+        QFETCH(bool, naamLaterGegeven);
+        Toeval t(1);
+        Dril dril(t);
+        if (!naamLaterGegeven)
+            dril.NaamGegeven();
+        dril.ZetVerborgen(true);
+        dril.Start();
+        if (naamLaterGegeven)
+            dril.NaamGegeven();
+        QCOMPARE(dril.HuidigeFase(), Fase::Gepauzeerd);
+        QVERIFY(!dril.AftellenLoopt());
+        dril.ZetVerborgen(false);
+        QVERIFY(dril.AftellenLoopt());
+    }
+
+    // Without the timed mode nothing counts down, whatever is clicked.
+    void zonderTijd()
+    {
+        Proefdril d(false);
+        QCOMPARE(d.seconden.size(), 0);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Bezig);
+        QVERIFY(!d.dril.AftellenLoopt());
+        const qint16 seconden = d.dril.Staat().Seconden;
+        d.Tik(7);
+        QCOMPARE(d.dril.Staat().Seconden, seconden);
+        QCOMPARE(d.oordelen.size(), 0);
+        d.dril.Pauzeer(Pauze::Help);
+        d.dril.KlikOpAchtergrond();
+        d.dril.ZetVerborgen(true);
+        d.dril.ZetVerborgen(false);
+        QVERIFY(!d.dril.AftellenLoopt());
+        // Timed mode ticked during an untimed exercise: that exercise stays untimed.
+        d.dril.ZetTijd(true);
+        d.dril.KlikOpAchtergrond();
+        QVERIFY(!d.dril.AftellenLoopt());
+        QVERIFY(d.dril.Antwoord(0));
+    }
+
+    // The closing question stops everything for good, and is asked once.
+    void sluiten_data()
+    {
+        QTest::addColumn<Fase>("fase");
+        QTest::newRow("bezig") << Fase::Bezig;
+        QTest::newRow("gepauzeerd") << Fase::Gepauzeerd;
+        QTest::newRow("wacht op naam") << Fase::WachtOpNaam;
+        QTest::newRow("beoordeeld") << Fase::Beoordeeld;
+    }
+    void sluiten()
+    {
+        QFETCH(Fase, fase);
+        Proefdril d(true, fase != Fase::WachtOpNaam);
+        if (fase == Fase::Gepauzeerd)
+            d.dril.Pauzeer(Pauze::Help);
+        if (fase == Fase::Beoordeeld)
+            QVERIFY(d.dril.Antwoord(0));
+        QCOMPARE(d.dril.HuidigeFase(), fase);
+        QSignalSpy fasen(&d.dril, &Dril::FaseVeranderd);
+        const Oefenstaat voor = d.dril.Staat();
+
+        QVERIFY(d.dril.Sluit());
+        QVERIFY(!d.dril.Sluit());
+        QCOMPARE(fasen.size(), 1);
+        QCOMPARE(fasen.first().first().value<Fase>(), Fase::Einde);
+        QVERIFY(!d.dril.AftellenLoopt());
+        d.dril.NaamGegeven();
+        d.dril.Start();
+        d.dril.Verder(0);
+        d.dril.KlikOpAchtergrond();
+        d.dril.ZetVerborgen(false);
+        d.Tik(5);
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Einde);
+        QVERIFY(!d.dril.AftellenLoopt());
+        QVERIFY(!d.dril.Antwoord(0));
+        QCOMPARE(d.dril.Staat().Seconden, voor.Seconden);
+        QCOMPARE(d.dril.Staat().AantalOef, voor.AantalOef);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDril)
+#include "tst_dril.moc"

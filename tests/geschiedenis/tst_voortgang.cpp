@@ -1,0 +1,659 @@
+// The progress window, offscreen, on a history seeded for the test: the child chosen, the chart's
+// series, the sums to practise, the CSV and PNG files, removal after the question, the keyboard,
+// names that are no plain words, and letters that fit at every scale (run at 150 % and 200 % too).
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QValueAxis>
+#include <cmath>
+#include <memory>
+
+#include "Geschiedenis.h"
+#include "GeschiedenisPad.h"
+#include "Proefgeschiedenis.h"
+#include "Proefvenster.h"
+#include "Programma.h"
+#include "frmVoortgang.h"
+
+namespace
+{
+
+const QString Anna = QStringLiteral("Anna");
+const QString Bram = QStringLiteral("Bram");
+// Quotes, a semicolon, a line break and an emoji: everything a CSV file must quote right.
+const QString Zoe = QStringLiteral("Zoë \"Zon\"; 2e\nklas 🌞");
+
+QByteArray Inhoud(const QString &pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QLineSeries *Lijn(QChart *grafiek, const QString &naam)
+{
+    const auto reeksen = grafiek->series();
+    for (QAbstractSeries *reeks : reeksen) {
+        if (reeks->name() == naam)
+            return qobject_cast<QLineSeries *>(reeks);
+    }
+    return nullptr;
+}
+
+QBarSet *Staven(QChart *grafiek)
+{
+    const auto reeksen = grafiek->series();
+    for (QAbstractSeries *reeks : reeksen) {
+        if (auto *staven = qobject_cast<QBarSeries *>(reeks))
+            return staven->barSets().value(0);
+    }
+    return nullptr;
+}
+
+QStringList Kolom(const QTreeWidget *lijst, int kolom)
+{
+    QStringList teksten;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i)
+        teksten << lijst->topLevelItem(i)->text(kolom);
+    return teksten;
+}
+
+} // namespace
+
+class TstVoortgang : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_map;
+    QList<Antwoordregel> m_anna;
+    QPointer<frmVoortgang> m_venster;
+
+    QString Pad() const { return m_map->path() + QStringLiteral("/geschiedenis.sqlite"); }
+
+    template <typename T> T *Deel(const char *naam) const
+    {
+        return m_venster->findChild<T *>(QString::fromLatin1(naam));
+    }
+    QChart *Grafiek() const { return Deel<QChartView>("picGrafiek")->chart(); }
+
+    // The window on the seeded history, shown, with its first child and chart in.
+    frmVoortgang *Open(const QString &pad = QString())
+    {
+        m_venster = new frmVoortgang(pad.isEmpty() ? Pad() : pad);
+        QSignalSpy getoond(m_venster.data(), &frmVoortgang::VoortgangGetoond);
+        m_venster->show();
+        m_venster->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_venster))
+            return nullptr;
+        // The answer may have come in while the window became active.
+        if (getoond.isEmpty() && !getoond.wait(60000))
+            return nullptr;
+        return m_venster;
+    }
+
+    // Until the window shows what was asked last.
+    bool WachtOpVoortgang()
+    {
+        QSignalSpy getoond(m_venster.data(), &frmVoortgang::VoortgangGetoond);
+        return getoond.wait(60000);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void kindEnGrafiek();
+    void periode_data();
+    void periode();
+    void anderKindMetToetsen();
+    void oefenNogEens();
+    void csv();
+    void png();
+    void wissen_data();
+    void wissen();
+    void toetsenbord();
+    void leesbaar();
+    void leeg();
+    void assen_data();
+    void assen();
+    void nieuwereVersie();
+    void naamAlsOpmaak();
+    void vanuitDeTopTien();
+    void alleenDitVenster();
+    void programmaMetVoortgang();
+};
+
+void TstVoortgang::init()
+{
+    m_map = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_map->isValid());
+    const QDate vandaag = QDate::currentDate();
+    m_anna = OefenDagen(Anna, vandaag, 40, 20, 7);
+    Geschiedenisbestand bestand;
+    QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Open);
+    QCOMPARE(bestand.VoegToe(m_anna), Geschiedenisbestand::Schrijfresultaat::Bewaard);
+    QCOMPARE(bestand.VoegToe(OefenDagen(Bram, vandaag.addDays(-10), 5, 12, 8)),
+             Geschiedenisbestand::Schrijfresultaat::Bewaard);
+    // Zoë's answers are at noon yesterday; Anna's today: Anna practised last.
+    QCOMPARE(bestand.VoegToe(OefenDagen(Zoe, vandaag.addDays(-1), 2, 6, 9)),
+             Geschiedenisbestand::Schrijfresultaat::Bewaard);
+}
+
+void TstVoortgang::cleanup()
+{
+    delete m_venster;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_map.reset();
+}
+
+void TstVoortgang::kindEnGrafiek()
+{
+    QVERIFY(Open());
+    // Every child recorded, by name, with her last day; the one who practised last is shown.
+    const auto *kinderen = Deel<QTreeWidget>("lstKinderen");
+    QCOMPARE(Kolom(kinderen, 0),
+             (QStringList{Anna, Bram, QStringLiteral("Zoë \"Zon\"; 2e klas 🌞")}));
+    const QDate vandaag = QDate::currentDate();
+    QCOMPARE(Kolom(kinderen, 1),
+             (QStringList{vandaag.toString(QStringLiteral("dd-MM-yyyy")),
+                          vandaag.addDays(-10).toString(QStringLiteral("dd-MM-yyyy")),
+                          vandaag.addDays(-1).toString(QStringLiteral("dd-MM-yyyy"))}));
+    QCOMPARE(m_venster->GekozenKind(), Anna);
+    QCOMPARE(kinderen->currentItem()->text(0), Anna);
+
+    // The last month, day by day: the answers, the share right and the mean time of each day.
+    QMap<QDate, QList<Antwoordregel>> perDag;
+    for (const Antwoordregel &r : std::as_const(m_anna))
+        perDag[r.Moment.toLocalTime().date()].append(r);
+    const QDate eerste = vandaag.addMonths(-1).addDays(1);
+    QChart *grafiek = Grafiek();
+    QVERIFY(grafiek->title().contains(Anna));
+    QBarSet *staven = Staven(grafiek);
+    QLineSeries *goed = Lijn(grafiek, QStringLiteral("% goed"));
+    QLineSeries *tijd = Lijn(grafiek, QStringLiteral("Gem. bedenktijd (s)"));
+    QVERIFY(staven && goed && tijd);
+    QCOMPARE(staven->count(), int(eerste.daysTo(vandaag)) + 1);
+    QCOMPARE(goed->count(), staven->count());
+    for (int i = 0; i < staven->count(); ++i) {
+        const QList<Antwoordregel> dag = perDag.value(eerste.addDays(i));
+        QCOMPARE(staven->at(i), double(dag.size()));
+        int juist = 0;
+        qint64 ms = 0;
+        for (const Antwoordregel &r : dag) {
+            juist += r.Juist ? 1 : 0;
+            ms += r.DuurMs;
+        }
+        QCOMPARE(goed->at(i).x(), double(i));
+        QCOMPARE(goed->at(i).y(), 100.0 * juist / dag.size());
+        QVERIFY(qAbs(tijd->at(i).y() - double(ms) / dag.size() / 1000.0) < 1e-9);
+    }
+    // A date under every few bars, today's under the last; the whole period under them.
+    auto *dagAs = qobject_cast<QCategoryAxis *>(grafiek->axes(Qt::Horizontal).value(0));
+    QVERIFY(dagAs);
+    const QStringList labels = dagAs->categoriesLabels();
+    QVERIFY(labels.size() >= 4 && labels.size() <= 8);
+    QCOMPARE(labels.last(), QLocale(QLocale::Dutch).toString(vandaag, QStringLiteral("d-M")));
+    QCOMPARE(dagAs->endValue(labels.last()), double(staven->count() - 1));
+    QCOMPARE(dagAs->titleText(), QStringLiteral("%1 tot en met %2")
+                                     .arg(eerste.toString(QStringLiteral("dd-MM-yyyy")),
+                                          vandaag.toString(QStringLiteral("dd-MM-yyyy"))));
+}
+
+void TstVoortgang::periode_data()
+{
+    QTest::addColumn<QString>("knop");
+    QTest::addColumn<int>("staven");
+    QTest::addColumn<int>("punten"); // days practised in the period
+    QTest::newRow("week") << "optWeek" << 7 << 7;
+    QTest::newRow("all") << "optAlles" << 40 << 40;
+    QTest::newRow("month")
+        << "optMaand"
+        << int(QDate::currentDate().addMonths(-1).addDays(1).daysTo(QDate::currentDate())) + 1
+        << int(QDate::currentDate().addMonths(-1).addDays(1).daysTo(QDate::currentDate())) + 1;
+}
+
+void TstVoortgang::periode()
+{
+    QFETCH(QString, knop);
+    QFETCH(int, staven);
+    QFETCH(int, punten);
+    QVERIFY(Open());
+    if (knop == QLatin1String("optMaand")) {
+        // From another period back to the month.
+        Deel<QRadioButton>("optWeek")->click();
+        QVERIFY(WachtOpVoortgang());
+    }
+    QSignalSpy getoond(m_venster.data(), &frmVoortgang::VoortgangGetoond);
+    QTest::mouseClick(Deel<QRadioButton>(qPrintable(knop)), Qt::LeftButton);
+    QVERIFY(getoond.wait(60000));
+    QCOMPARE(Staven(Grafiek())->count(), staven);
+    QCOMPARE(Lijn(Grafiek(), QStringLiteral("% goed"))->count(), punten);
+    // A week's days by name and date, the last one today.
+    if (knop == QLatin1String("optWeek")) {
+        auto *dagAs = qobject_cast<QCategoryAxis *>(Grafiek()->axes(Qt::Horizontal).value(0));
+        QCOMPARE(dagAs->categoriesLabels().size(), 7);
+        QCOMPARE(dagAs->categoriesLabels().last(),
+                 QLocale(QLocale::Dutch).toString(QDate::currentDate(), QStringLiteral("ddd d-M")));
+    }
+}
+
+void TstVoortgang::anderKindMetToetsen()
+{
+    QVERIFY(Open());
+    auto *kinderen = Deel<QTreeWidget>("lstKinderen");
+    QVERIFY(kinderen->hasFocus());
+    QTest::keyClick(kinderen, Qt::Key_Down);
+    QVERIFY(WachtOpVoortgang());
+    QCOMPARE(m_venster->GekozenKind(), Bram);
+    QVERIFY(Grafiek()->title().contains(Bram));
+    // Bram last practised ten days ago: the week shows nothing of him.
+    Deel<QRadioButton>("optWeek")->click();
+    QVERIFY(WachtOpVoortgang());
+    QCOMPARE(Lijn(Grafiek(), QStringLiteral("% goed"))->count(), 0);
+    QVERIFY(Grafiek()->title().startsWith(QLatin1String("Geen oefeningen")));
+}
+
+void TstVoortgang::oefenNogEens()
+{
+    QVERIFY(Open());
+    // What the window lists is what the history answers for the four weeks up to her last day.
+    Geschiedenisbestand bestand;
+    QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Open);
+    const QList<Oefenpunt> punten = bestand.OefenNogEens(
+        Anna, QDateTime(QDate::currentDate().addDays(1 - frmVoortgang::RecentDagen), QTime(0, 0)),
+        frmVoortgang::TraagMs);
+    QVERIFY(punten.size() >= 3);
+    const auto *lijst = Deel<QTreeWidget>("lstOefen");
+    QCOMPARE(lijst->topLevelItemCount(), punten.size());
+    int vorige = INT_MAX;
+    for (int i = 0; i < punten.size(); ++i) {
+        const QTreeWidgetItem *rij = lijst->topLevelItem(i);
+        QCOMPARE(rij->text(0), QString::number(punten.at(i).Doelgetal));
+        QCOMPARE(rij->text(1), NiveauNaam(punten.at(i).Niveau));
+        QCOMPARE(rij->text(2), QString::number(punten.at(i).Fout));
+        QCOMPARE(rij->text(3), QString::number(punten.at(i).Traag));
+        QCOMPARE(rij->text(4), QString::number(punten.at(i).Totaal));
+        QVERIFY(rij->text(5).startsWith(punten.at(i).VaakstGemist));
+        // Largest first.
+        const int samen = rij->text(2).toInt() + rij->text(3).toInt();
+        QVERIFY(samen <= vorige);
+        vorige = samen;
+    }
+}
+
+void TstVoortgang::csv()
+{
+    QVERIFY(Open());
+    m_venster->KiesKind(Zoe);
+    QVERIFY(WachtOpVoortgang());
+    QCOMPARE(m_venster->GekozenKind(), Zoe);
+    const QString pad = m_map->path() + QStringLiteral("/zoe.csv");
+    QSignalSpy bewaard(m_venster.data(), &frmVoortgang::CsvBewaard);
+    m_venster->BewaarCsv(pad);
+    QVERIFY(bewaard.wait(60000));
+    QCOMPARE(bewaard.first().at(1).toBool(), true);
+
+    const QByteArray bytes = Inhoud(pad);
+    // UTF-8 with a byte order mark, ";" between fields, CR LF after each record.
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                             "Naam;Datum;Tijd;Doelgetal;Niveau;"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    // The name quoted, its quotes doubled, its line break and emoji as they are.
+    QVERIFY(bytes.contains("\r\n\"Zo\xC3\xAB \"\"Zon\"\"; 2e\nklas \xF0\x9F\x8C\x9E\";"));
+    const QList<QStringList> records = LeesCsv(bytes.mid(3));
+    QCOMPARE(records.size(), 1 + 12);
+    const int seconden = records.first().indexOf(QStringLiteral("Bedenktijd (s)"));
+    const int gegeven = records.first().indexOf(QStringLiteral("Gegeven getal"));
+    QVERIFY(seconden > 0 && gegeven > 0);
+    for (int i = 1; i < records.size(); ++i) {
+        const QStringList &record = records.at(i);
+        QCOMPARE(record.size(), records.first().size());
+        QCOMPARE(record.first(), Zoe);
+        // A decimal comma, never a point.
+        QVERIFY2(record.at(seconden).contains(QLatin1Char(',')), qPrintable(record.at(seconden)));
+        QVERIFY(!record.at(seconden).contains(QLatin1Char('.')));
+        QVERIFY(!record.at(gegeven).contains(QLatin1Char('.')));
+    }
+}
+
+void TstVoortgang::png()
+{
+    QVERIFY(Open());
+    const QString pad = m_map->path() + QStringLiteral("/grafiek.png");
+    QVERIFY(m_venster->BewaarPng(pad));
+    QVERIFY(Inhoud(pad).startsWith("\x89PNG\r\n\x1A\n"));
+    const QImage beeld(pad);
+    const QWidget *grafiek = Deel<QChartView>("picGrafiek");
+    QCOMPARE(beeld.size(), grafiek->size() * grafiek->devicePixelRatioF());
+    // Not an empty picture: the bars' blue is in it.
+    bool blauw = false;
+    for (int y = 0; y < beeld.height() && !blauw; y += 2)
+        for (int x = 0; x < beeld.width() && !blauw; x += 2)
+            blauw = beeld.pixelColor(x, y) == QColor(70, 120, 190);
+    QVERIFY(blauw);
+    // A folder that does not exist is said, not hidden.
+    QVERIFY(!m_venster->BewaarPng(m_map->path() + QStringLiteral("/nergens/grafiek.png")));
+    QVERIFY(Deel<QLabel>("lblMelding")->text().contains(QLatin1String("niet")));
+}
+
+void TstVoortgang::wissen_data()
+{
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("Ja: removed") << true;
+    QTest::newRow("Nee: kept") << false;
+}
+
+void TstVoortgang::wissen()
+{
+    QFETCH(bool, ja);
+    QVERIFY(Open());
+    m_venster->KiesKind(Bram);
+    QVERIFY(WachtOpVoortgang());
+    QSignalSpy gewist(m_venster.data(), &frmVoortgang::Gewist);
+    QSignalSpy kinderen(m_venster.data(), &frmVoortgang::KinderenGetoond);
+    {
+        Beantwoorder antwoord(ja ? QMessageBox::Yes : QMessageBox::No);
+        QTest::mouseClick(Deel<QPushButton>("cmdWissen"), Qt::LeftButton);
+        QCOMPARE(antwoord.Boxen.size(), 1);
+        QCOMPARE(antwoord.Boxen.first().Titel, QStringLiteral("Geschiedenis wissen"));
+        QVERIFY(antwoord.Boxen.first().Tekst.contains(Bram));
+        // Nothing is removed by a key pressed by accident.
+        QCOMPARE(antwoord.Boxen.first().Standaard, QMessageBox::No);
+    }
+    EigenVerbinding db(Pad());
+    auto aantal = [&](const QString &naam) {
+        return db
+            .Waarde(QStringLiteral("SELECT count(*) FROM antwoord JOIN kind ON kind.id = "
+                                   "antwoord.kind WHERE kind.naam = ?"),
+                    {naam})
+            .toInt();
+    };
+    if (ja) {
+        QVERIFY(gewist.wait(60000));
+        QCOMPARE(gewist.first().at(0).toString(), Bram);
+        QCOMPARE(gewist.first().at(1).toBool(), true);
+        QVERIFY(kinderen.wait(60000));
+        QCOMPARE(Kolom(Deel<QTreeWidget>("lstKinderen"), 0).size(), 2);
+        QVERIFY(!Kolom(Deel<QTreeWidget>("lstKinderen"), 0).contains(Bram));
+        QCOMPARE(aantal(Bram), 0);
+    } else {
+        QCOMPARE(gewist.count(), 0);
+        QCOMPARE(m_venster->GekozenKind(), Bram);
+        QCOMPARE(aantal(Bram), 60);
+    }
+    QCOMPARE(aantal(Anna), 800);
+}
+
+void TstVoortgang::toetsenbord()
+{
+    QVERIFY(Open());
+    // Tab goes through the window in reading order, past the chart.
+    QStringList volgorde;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        volgorde << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(volgorde, (QStringList{"optMaand", "lstOefen", "cmdCsv", "cmdPng", "cmdWissen",
+                                    "cmdSluiten", "lstKinderen"}));
+    // Alt with the underlined letter.
+    QSignalSpy getoond(m_venster.data(), &frmVoortgang::VoortgangGetoond);
+    QTest::keyClick(m_venster.data(), Qt::Key_W, Qt::AltModifier);
+    QVERIFY(getoond.wait(60000));
+    QVERIFY(Deel<QRadioButton>("optWeek")->isChecked());
+    QCOMPARE(m_venster->GekozenPeriode(), frmVoortgang::Periode::Week);
+    QTest::keyClick(m_venster.data(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lstOefen"));
+    // Return presses the button with the focus; Escape closes the window.
+    Deel<QPushButton>("cmdSluiten")->setFocus();
+    QSignalSpy klaar(m_venster.data(), &QDialog::finished);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(klaar.count(), 1);
+    QVERIFY(!m_venster->isVisible());
+    m_venster->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_venster));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(klaar.count(), 2);
+    QVERIFY(!m_venster->isVisible());
+}
+
+void TstVoortgang::leesbaar()
+{
+    // At every scale (CTest runs this at 100 %, 150 % and 200 %): the window fits a small laptop
+    // screen at 150 % (1366 by 768 is 910 by 512, less a panel) and the screen it is on, where
+    // that is larger; no caption, heading or button text is cut off.
+    QVERIFY(Open());
+    const QSize kleinste = m_venster->minimumSizeHint();
+    QVERIFY2(kleinste.width() <= 900 && kleinste.height() <= 470,
+             qPrintable(QStringLiteral("%1x%2").arg(kleinste.width()).arg(kleinste.height())));
+    const QRect scherm = m_venster->screen()->availableGeometry();
+    if (scherm.width() >= kleinste.width() && scherm.height() >= kleinste.height())
+        QVERIFY2(scherm.contains(m_venster->geometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                                        .arg(m_venster->width())
+                                                                        .arg(m_venster->height())
+                                                                        .arg(scherm.width())
+                                                                        .arg(scherm.height())));
+    const auto knoppen = m_venster->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *knop : knoppen) {
+        if (!knop->isVisible())
+            continue;
+        QVERIFY2(knop->width() >= knop->sizeHint().width(), qPrintable(knop->text()));
+        QVERIFY2(knop->height() >= knop->sizeHint().height(), qPrintable(knop->text()));
+    }
+    const auto labels = m_venster->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (!label->isVisible() || label->wordWrap())
+            continue;
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
+    for (const char *lijst : {"lstKinderen", "lstOefen"}) {
+        const auto *boom = Deel<QTreeWidget>(lijst);
+        for (int kolom = 0; kolom < boom->columnCount(); ++kolom) {
+            const QString kop = boom->headerItem()->text(kolom);
+            QVERIFY2(boom->header()->sectionSize(kolom) >=
+                         boom->header()->fontMetrics().horizontalAdvance(kop),
+                     qPrintable(kop));
+        }
+    }
+    QVERIFY(Deel<QChartView>("picGrafiek")->height() >=
+            Deel<QChartView>("picGrafiek")->minimumHeight());
+}
+
+void TstVoortgang::leeg()
+{
+    // No history yet: the window says so and offers nothing to save or remove.
+    QVERIFY(Open(m_map->path() + QStringLiteral("/leeg/geschiedenis.sqlite")));
+    QCOMPARE(Deel<QTreeWidget>("lstKinderen")->topLevelItemCount(), 0);
+    QCOMPARE(Grafiek()->title(), QStringLiteral("Nog geen oefeningen bewaard"));
+    for (const char *knop : {"cmdCsv", "cmdPng", "cmdWissen"})
+        QVERIFY2(!Deel<QPushButton>(knop)->isEnabled(), knop);
+    QVERIFY(Deel<QPushButton>("cmdSluiten")->isEnabled());
+}
+
+void TstVoortgang::assen_data()
+{
+    QTest::addColumn<int>("aantal"); // answers of one day
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+    QTest::newRow("7") << 7;
+    QTest::newRow("40") << 40;
+}
+
+void TstVoortgang::assen()
+{
+    // A child's first day: the axes count in whole steps, never "0 0 0 0 0 1"; and a screen
+    // reader, which cannot read the chart, finds its title and the day's figures.
+    QFETCH(int, aantal);
+    const QString kees = QStringLiteral("Kees");
+    {
+        Geschiedenisbestand bestand;
+        QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Open);
+        QCOMPARE(bestand.VoegToe(OefenDagen(kees, QDate::currentDate(), 1, aantal, 3)),
+                 Geschiedenisbestand::Schrijfresultaat::Bewaard);
+    }
+    QVERIFY(Open());
+    // He may have practised last, and be shown already.
+    if (m_venster->GekozenKind() != kees) {
+        m_venster->KiesKind(kees);
+        QVERIFY(WachtOpVoortgang());
+    }
+    const auto assen = Grafiek()->axes(Qt::Vertical);
+    QCOMPARE(assen.size(), 3);
+    for (QAbstractAxis *as : assen) {
+        auto *waarden = qobject_cast<QValueAxis *>(as);
+        QVERIFY(waarden);
+        const double stap = (waarden->max() - waarden->min()) / (waarden->tickCount() - 1);
+        QVERIFY2(stap >= 1 && stap == std::floor(stap),
+                 qPrintable(QStringLiteral("%1: %2 to %3 in %4 ticks")
+                                .arg(waarden->titleText())
+                                .arg(waarden->min())
+                                .arg(waarden->max())
+                                .arg(waarden->tickCount())));
+    }
+    QCOMPARE(Staven(Grafiek())->at(Staven(Grafiek())->count() - 1), double(aantal));
+    const auto *grafiek = Deel<QChartView>("picGrafiek");
+    QCOMPARE(grafiek->accessibleName(), QStringLiteral("Voortgang van Kees"));
+    QVERIFY2(grafiek->accessibleDescription().startsWith(
+                 QStringLiteral("%1: %2 oefening")
+                     .arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")))
+                     .arg(aantal)),
+             qPrintable(grafiek->accessibleDescription()));
+}
+
+void TstVoortgang::nieuwereVersie()
+{
+    // A newer Zwenteren's history is shown, said, and never changed: removing fails plainly.
+    {
+        EigenVerbinding db(Pad());
+        QVERIFY(db.Voer(QStringLiteral("PRAGMA user_version = 9")).isEmpty());
+    }
+    QVERIFY(Open());
+    QCOMPARE(Deel<QTreeWidget>("lstKinderen")->topLevelItemCount(), 3);
+    QVERIFY(Deel<QLabel>("lblMelding")->text().contains(QLatin1String("nieuwere versie")));
+    QSignalSpy gewist(m_venster.data(), &frmVoortgang::Gewist);
+    {
+        Beantwoorder antwoord(QMessageBox::Yes);
+        Deel<QPushButton>("cmdWissen")->click();
+    }
+    QVERIFY(gewist.wait(60000));
+    QCOMPARE(gewist.first().at(1).toBool(), false);
+    QVERIFY(Deel<QLabel>("lblMelding")->text().contains(QLatin1String("kon niet gewist")));
+    QCOMPARE(Deel<QTreeWidget>("lstKinderen")->topLevelItemCount(), 3);
+}
+
+void TstVoortgang::naamAlsOpmaak()
+{
+    // A name that looks like markup is shown as the letters it is, in the chart and the question.
+    const QString naam = QStringLiteral("<b>Vet</b> & <img src=\"x.png\">");
+    {
+        Geschiedenisbestand bestand;
+        QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Open);
+        QCOMPARE(bestand.VoegToe(OefenDagen(naam, QDate::currentDate().addDays(1), 1, 3, 10)),
+                 Geschiedenisbestand::Schrijfresultaat::Bewaard);
+    }
+    QVERIFY(Open());
+    QCOMPARE(m_venster->GekozenKind(), naam);
+    QCOMPARE(Deel<QTreeWidget>("lstKinderen")->currentItem()->text(0), naam);
+    QVERIFY(Grafiek()->title().contains(naam.toHtmlEscaped()));
+    Qt::TextFormat opmaak = Qt::RichText;
+    {
+        Beantwoorder antwoord(QMessageBox::No);
+        antwoord.BijBox = [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                opmaak = box->textFormat();
+        };
+        Deel<QPushButton>("cmdWissen")->click();
+        QCOMPARE(antwoord.Boxen.size(), 1);
+        QVERIFY(antwoord.Boxen.first().Tekst.contains(naam));
+    }
+    QCOMPARE(opmaak, Qt::PlainText);
+}
+
+void TstVoortgang::vanuitDeTopTien()
+{
+    // The top-ten list's button opens the progress window over the list, on the program's
+    // history, with the child who just played chosen.
+    Proefmap map;
+    QVERIFY(map.Klaar());
+    map.Ctx.SpelerNaam = Bram;
+    map.Ctx.Historie = std::make_unique<Geschiedenis>(Pad());
+    auto *lijst = new frmScores1(map.Ctx);
+    lijst->show();
+    QVERIFY(QTest::qWaitForWindowExposed(lijst));
+    QVERIFY(lijst->cmdVoortgang->isVisible());
+    QVERIFY(lijst->cmdVoortgang->width() >= lijst->cmdVoortgang->sizeHint().width());
+    QTest::mouseClick(lijst->cmdVoortgang, Qt::LeftButton);
+    QPointer<frmVoortgang> venster = lijst->findChild<frmVoortgang *>();
+    QVERIFY(venster);
+    QVERIFY(venster->isVisible());
+    QCOMPARE(venster->windowModality(), Qt::WindowModal);
+    QSignalSpy getoond(venster.data(), &frmVoortgang::VoortgangGetoond);
+    QVERIFY(getoond.wait(60000));
+    QCOMPARE(venster->GekozenKind(), Bram);
+    QVERIFY(venster->findChild<QChartView *>()->chart()->title().contains(Bram));
+    delete lijst;
+}
+
+void TstVoortgang::alleenDitVenster()
+{
+    // zwenteren --voortgang: this window alone; no start-up window, no drill, no sound.
+    Context ctx;
+    ctx.Historie = std::make_unique<Geschiedenis>(Pad());
+    m_venster = Programma::StartVoortgang(ctx);
+    QVERIFY(m_venster);
+    QSignalSpy getoond(m_venster.data(), &frmVoortgang::VoortgangGetoond);
+    QVERIFY(getoond.wait(60000));
+    QStringList zichtbaar;
+    for (QWidget *venster : QApplication::topLevelWidgets()) {
+        if (venster->isVisible())
+            zichtbaar << QString::fromLatin1(venster->metaObject()->className());
+    }
+    QCOMPARE(zichtbaar, QStringList{QStringLiteral("frmVoortgang")});
+    QVERIFY(m_venster->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(static_cast<StilleAudio &>(*ctx.Geluid).StartMuziekKeren, 0);
+    QCOMPARE(m_venster->GekozenKind(), Anna);
+    delete m_venster;
+}
+
+void TstVoortgang::programmaMetVoortgang()
+{
+    // The program itself, as the launcher's second action starts it: the progress window opens
+    // the history named on the command line, and the program waits for the parent.
+    const QString pad = m_map->path() + QStringLiteral("/tweede profiel/geschiedenis.sqlite");
+    QProcess programma;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("HOME"), m_map->path());
+    programma.setProcessEnvironment(omgeving);
+    programma.setProcessChannelMode(QProcess::MergedChannels);
+    programma.start(QStringLiteral(ZW_PROGRAMMA),
+                    {QStringLiteral("--voortgang"), QStringLiteral("--geschiedenis"), pad});
+    QVERIFY(programma.waitForStarted());
+    auto stop = qScopeGuard([&] {
+        programma.kill();
+        programma.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pad) || programma.state() != QProcess::Running,
+                             60000);
+    QVERIFY2(programma.state() == QProcess::Running, programma.readAll().constData());
+    QVERIFY(QFileInfo::exists(pad));
+    // Nothing of the drill: no score file was looked for in this home.
+    QVERIFY(!QFileInfo::exists(m_map->path() + QStringLiteral("/.local/share/TELVIX")));
+}
+
+QTEST_MAIN(TstVoortgang)
+#include "tst_voortgang.moc"

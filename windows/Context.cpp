@@ -1,0 +1,22 @@
+#include "Context.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+
+Context::Context()
+    : Mappen(Paden::VanProgramma()), Geluid(std::make_unique<StilleAudio>()),
+      Keuzes(std::make_unique<Voorkeuren>()), EindeProgramma([] { QCoreApplication::exit(0); }),
+      OpenAdres([](const QUrl &adres) { return QDesktopServices::openUrl(adres); })
+{
+}
+
+Context::~Context() = default;
+
+Voorlezer *Context::Stem()
+{
+    if (!m_stemGezocht && MaakVoorlezer) {
+        m_stemGezocht = true;
+        m_stem = MaakVoorlezer();
+    }
+    return m_stem.get();
+}

@@ -1,3 +1,0 @@
-#include "SpelerNaam.h"
-
-QString SpelerNaam;
