@@ -25,16 +25,11 @@
 #include "GeschiedenisCsv.h"
 #include "GeschiedenisPad.h"
 #include "Geschiedenisbestand.h"
+#include "Proefbestand.h"
 #include "Proefgeschiedenis.h"
 
 namespace
 {
-
-QByteArray Inhoud(const QString &pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool Zet(const QString &pad, const QByteArray &bytes)
 {
@@ -50,22 +45,6 @@ int Modus(const QString &pad)
     if (::stat(QFile::encodeName(pad).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 07777);
-}
-
-// What lies at a path itself, a link not followed.
-QString SoortOpPad(const QString &pad)
-{
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0)
-        return QStringLiteral("niets");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("pijp");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("map");
-    return S_ISREG(st.st_mode) ? QStringLiteral("bestand") : QStringLiteral("anders");
 }
 
 // Until everything handed to the history before this call has been done.

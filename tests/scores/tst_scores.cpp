@@ -1,4 +1,5 @@
 #include "Paden.h"
+#include "Proefbestand.h"
 #include "ScoreBestand.h"
 #include "ScoreFormaat.h"
 #include "ScoreOpslag.h"
@@ -78,12 +79,6 @@ ScoreTabel OudeTabel()
     return t;
 }
 
-QByteArray Inhoud(const QString &pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void Zet(const QString &pad, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(pad).absolutePath());
@@ -107,22 +102,6 @@ QByteArray LegeRecords(int aantal)
 }
 
 #ifdef Q_OS_UNIX
-// What lies at a path itself, a link not followed.
-QString SoortOpPad(const QString &pad)
-{
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0)
-        return QStringLiteral("niets");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("pijp");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("map");
-    return S_ISREG(st.st_mode) ? QStringLiteral("bestand") : QStringLiteral("anders");
-}
-
 // The column "wat" of what can lie at a path instead of a regular file, for Leg().
 void RijenZonderGewoonBestand()
 {
