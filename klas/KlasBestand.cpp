@@ -220,8 +220,7 @@ bool KlasBestand::Open()
     if (!Verbind())
         return false;
     QSqlDatabase &db = m_verbinding->Db;
-    // A statement that hangs (a server in trouble) is given up; the answers stay in the outbox.
-    if (!VoerTekst(QStringLiteral("SET statement_timeout = 10000"))) {
+    if (!VoerTekst(QStringLiteral("SET statement_timeout = %1").arg(OpdrachtMs))) {
         Sluit();
         return false;
     }
@@ -551,8 +550,10 @@ QString KlasBestand::Inrichten()
         ZetFout(db.lastError());
         return mislukt(QStringLiteral("geen transactie"));
     }
-    // Two administrators at once: the second waits for the first and then finds it done.
-    if (!VoerTekst(QStringLiteral("SELECT pg_advisory_xact_lock(5921457)")) ||
+    // Two administrators at once: the second waits for the first and then finds it done. The
+    // server's notices ("already exists, skipping") are not for the administrator's screen.
+    if (!VoerTekst(QStringLiteral("SET LOCAL client_min_messages = warning")) ||
+        !VoerTekst(QStringLiteral("SELECT pg_advisory_xact_lock(5921457)")) ||
         !VoerTekst(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versie"
                                   " (versie integer NOT NULL)")))
         return mislukt(QStringLiteral("de versie van het schema"));

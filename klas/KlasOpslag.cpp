@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -77,20 +78,23 @@ public:
 
     void LeesTabel()
     {
-        if (!m_bestand.IsOpen())
-            return;
         ScoreTabel tabel;
-        if (m_bestand.TopTien(tabel))
-            emit Tabel(tabel);
-        else
-            Verloren();
+        if (!m_bestand.IsOpen()) {
+            emit Tabel(tabel, false);
+            return;
+        }
+        if (m_bestand.TopTien(tabel)) {
+            emit Tabel(tabel, true);
+            return;
+        }
+        emit Tabel(tabel, false);
+        Verloren();
     }
 
-    void Voer(const std::function<void(KlasBestand &)> &werk, QObject *opslag,
-              const std::function<void()> &klaar)
+    void Voer(const std::function<void(KlasBestand &)> &werk, const std::function<void()> &klaar)
     {
         werk(m_bestand);
-        QMetaObject::invokeMethod(opslag, klaar, Qt::QueuedConnection);
+        emit Gedaan(klaar);
     }
 
     void Sluit()
@@ -104,7 +108,9 @@ signals:
     void Verbinding(bool gelukt, const QString &uitleg, const QString &fout);
     void Verzonden(const QStringList &ids, bool gelukt, const ScoreTabel &tabel, bool metTabel,
                    qint64 duurMs);
-    void Tabel(const ScoreTabel &tabel);
+    void Tabel(const ScoreTabel &tabel, bool gelezen);
+    // A question of KlasOpslag::Vraag answered: what follows runs on the store's thread.
+    void Gedaan(const std::function<void()> &klaar);
 
 private:
     // The connection is gone or could not be made: said, closed, tried again later, each time
@@ -142,8 +148,13 @@ KlasOpslag::KlasOpslag(const KlasInstellingen &instellingen, Geschiedenis &histo
     connect(m_draad, &QThread::finished, m_werker, &QObject::deleteLater);
     connect(m_werker, &KlasWerker::Verbinding, this, &KlasOpslag::Verbinding);
     connect(m_werker, &KlasWerker::Verzonden, this, &KlasOpslag::Verzonden);
-    connect(m_werker, &KlasWerker::Tabel, this, [this](const ScoreTabel &tabel) {
-        if (!m_verbonden)
+    // Through a connection, so that nothing reaches this object once it has let go of a worker
+    // that hangs.
+    connect(m_werker, &KlasWerker::Gedaan, this,
+            [](const std::function<void()> &klaar) { klaar(); });
+    connect(m_werker, &KlasWerker::Tabel, this, [this](const ScoreTabel &tabel, bool gelezen) {
+        m_tabelGevraagd = false;
+        if (!m_verbonden || !gelezen)
             return;
         m_tabel = tabel;
         m_heeftTabel = true;
@@ -151,6 +162,14 @@ KlasOpslag::KlasOpslag(const KlasInstellingen &instellingen, Geschiedenis &histo
     });
     // Whatever the history records is sent as soon as it is there.
     connect(&historie, &Geschiedenis::Bewaard, this, &KlasOpslag::Stuur);
+    m_nakijken = new QTimer(this);
+    m_nakijken->setInterval(m_afstelling.NakijkMs);
+    connect(m_nakijken, &QTimer::timeout, this, [this] {
+        if (!m_verbonden)
+            return;
+        Stuur();
+        VraagTabel();
+    });
     m_draad->setObjectName(QStringLiteral("klas"));
     m_draad->start();
     if (const QString melding = m_instellingen.WachtwoordMelding(); !melding.isEmpty()) {
@@ -170,7 +189,7 @@ KlasOpslag::~KlasOpslag()
     m_draad->quit();
     // A connection attempt or a statement on its way ends by its own time limit; one that does
     // not is left to end with the process rather than keep the program open.
-    if (!m_draad->wait(QDeadlineTimer(m_afstelling.VerbindMs + 2000))) {
+    if (!m_draad->wait(QDeadlineTimer(m_afstelling.VerbindMs + KlasBestand::OpdrachtMs))) {
         disconnect(m_werker, nullptr, this, nullptr);
         return;
     }
@@ -182,9 +201,7 @@ void KlasOpslag::VoerUit(std::function<void(KlasBestand &)> werk, std::function<
     KlasWerker *werker = m_werker;
     QMetaObject::invokeMethod(
         werker,
-        [werker, werk = std::move(werk), klaar = std::move(klaar), opslag = this] {
-            werker->Voer(werk, opslag, klaar);
-        },
+        [werker, werk = std::move(werk), klaar = std::move(klaar)] { werker->Voer(werk, klaar); },
         Qt::QueuedConnection);
 }
 
@@ -196,12 +213,16 @@ void KlasOpslag::Verbinding(bool gelukt, const QString &uitleg, const QString &f
         m_melding.clear();
         if (!was)
             emit Verbonden();
+        m_tabelGevraagd = false;
+        m_nakijken->start();
         Stuur();
         VraagTabel();
         return;
     }
     m_verbonden = false;
     m_heeftTabel = false;
+    m_tabelGevraagd = false;
+    m_nakijken->stop();
     if (uitleg != m_melding) {
         m_melding = uitleg;
         Schrijf(uitleg, fout);
@@ -211,6 +232,10 @@ void KlasOpslag::Verbinding(bool gelukt, const QString &uitleg, const QString &f
 
 void KlasOpslag::VraagTabel()
 {
+    // One at a time: a server that answers slowly does not get a queue of them.
+    if (m_tabelGevraagd)
+        return;
+    m_tabelGevraagd = true;
     KlasWerker *werker = m_werker;
     QMetaObject::invokeMethod(
         werker, [werker] { werker->LeesTabel(); }, Qt::QueuedConnection);

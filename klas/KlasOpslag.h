@@ -18,6 +18,7 @@
 class Geschiedenis;
 class KlasWerker;
 class QThread;
+class QTimer;
 
 // A class on one PostgreSQL server: the answers of this computer's history sent there in the
 // background, the class's top ten and the teacher's view read from there. The connection lives on
@@ -34,6 +35,10 @@ public:
         int EersteWachtMs = 1000;   // after a failure the next attempt comes this much later,
         int LangsteWachtMs = 30000; // doubling up to this
         int Partij = 200;           // answers per transaction
+        // While connected, this often the outbox is looked at again and the top ten read again:
+        // what other computers entered shows without an answer here, and an answer a send
+        // missed goes with the next look.
+        int NakijkMs = 15000;
     };
 
     // Sends what `historie` records (which must outlive this store).
@@ -101,6 +106,8 @@ private:
     bool m_heeftTabel = false;
     bool m_bezig = false;
     bool m_nogEens = false;
+    bool m_tabelGevraagd = false; // a read of the top ten is on its way
+    QTimer *m_nakijken = nullptr;
     ScoreTabel m_tabel;
     QString m_melding;
     qint64 m_verstuurd = 0;

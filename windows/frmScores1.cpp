@@ -195,6 +195,9 @@ void frmScores1::VulLijst(const ScoreTabel &tabel)
 
 void frmScores1::showEvent(QShowEvent *event)
 {
+    // Other computers of the class have answered since this one's last answer.
+    if (m_ctx.Klas && !event->spontaneous())
+        m_ctx.Klas->VraagTabel();
     if (!event->spontaneous())
         Ontwerp::Centreer(this);
     QWidget::showEvent(event);

@@ -169,13 +169,14 @@ void frmVoortgang::Bouw()
     lstKinderen->setObjectName(QStringLiteral("lstKinderen"));
     if (m_klas) {
         // The teacher's overview: the week of every child at a glance.
-        lstKinderen->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Deze week"),
+        lstKinderen->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Week"),
                                       QStringLiteral("Goed"), QStringLiteral("Trend"),
-                                      QStringLiteral("Laatst geoefend")});
+                                      QStringLiteral("Laatst")});
         lstKinderen->headerItem()->setToolTip(1, QStringLiteral("Oefeningen sinds maandag"));
         lstKinderen->headerItem()->setToolTip(2, QStringLiteral("Deel goed beantwoord, deze week"));
         lstKinderen->headerItem()->setToolTip(
             3, QStringLiteral("Deel goed deze week tegenover vorige week"));
+        lstKinderen->headerItem()->setToolTip(4, QStringLiteral("Laatst geoefend"));
     } else {
         lstKinderen->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Laatst geoefend")});
     }
@@ -274,7 +275,8 @@ void frmVoortgang::Bouw()
     rechts->addWidget(lblOefen);
     rechts->addWidget(lstOefen, 1);
     auto *midden = new QHBoxLayout;
-    midden->addLayout(links, m_klas ? 2 : 1);
+    // The class's overview has four columns more than a name and a day.
+    midden->addLayout(links, m_klas ? 3 : 1);
     midden->addLayout(rechts, 3);
     auto *knoppen = new QHBoxLayout;
     knoppen->addWidget(cmdCsv);

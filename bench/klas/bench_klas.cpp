@@ -12,9 +12,11 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "Geschiedenis.h"
@@ -33,6 +35,40 @@ struct Computer {
     QString Naam;
     qint32 Score = 0;
     int Gegeven = 0;
+};
+
+// Every event the main thread handles is timed, as the window's thread's events would be.
+class GetimedeToepassing : public QCoreApplication
+{
+public:
+    using QCoreApplication::QCoreApplication;
+    bool notify(QObject *ontvanger, QEvent *event) override
+    {
+        if (QThread::currentThread() != thread())
+            return QCoreApplication::notify(ontvanger, event);
+        QElapsedTimer klok;
+        klok.start();
+        if (m_diepte == 0)
+            m_klasse = ontvanger->metaObject()->className();
+        ++m_diepte;
+        const bool uitkomst = QCoreApplication::notify(ontvanger, event);
+        const qint64 duur = klok.nsecsElapsed();
+        if (--m_diepte == 0 && Meten && duur > Langste) {
+            Langste = duur;
+            // Read after the event: the receiver may be gone.
+            Welk = QStringLiteral("event %1 to a %2")
+                       .arg(int(event->type()))
+                       .arg(QString::fromLatin1(m_klasse));
+        }
+        return uitkomst;
+    }
+    bool Meten = false;
+    qint64 Langste = 0;
+    QString Welk;
+
+private:
+    int m_diepte = 0;
+    const char *m_klasse = "";
 };
 
 double Percentiel(QList<qint64> waarden, double p)
@@ -56,7 +92,7 @@ void Wacht(const std::function<bool()> &klaar, int ms)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    GetimedeToepassing app(argc, argv);
     const QStringList args = app.arguments();
     const int aantal = args.value(1, QStringLiteral("30")).toInt();
     const int seconden = args.value(2, QStringLiteral("60")).toInt();
@@ -122,13 +158,32 @@ int main(int argc, char *argv[])
     QElapsedTimer sinds;
     qint64 vorige = -1;
     qint64 langste = 0;
+    qint64 langsteOm = 0; // when, in ms from the start
+    // The thread's own processor time between two ticks: the work done on it, apart from the
+    // time it waited for a core (thirty computers and their server share this machine's few).
+    qint64 vorigeCpu = -1;
+    qint64 langsteWerk = 0;
+    QList<qint64> laat; // the ms into the lesson at which a tick came 16 ms late or more
     QTimer tik;
     tik.setTimerType(Qt::PreciseTimer);
     tik.setInterval(TikMs);
     QObject::connect(&tik, &QTimer::timeout, [&] {
         const qint64 nu = sinds.nsecsElapsed();
-        if (vorige >= 0)
-            langste = qMax(langste, nu - vorige - qint64(TikMs) * 1000000);
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        const qint64 cpuNs = qint64(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
+        if (vorigeCpu >= 0)
+            langsteWerk = qMax(langsteWerk, cpuNs - vorigeCpu);
+        vorigeCpu = cpuNs;
+        if (vorige >= 0) {
+            const qint64 te = nu - vorige - qint64(TikMs) * 1000000;
+            if (te > langste) {
+                langste = te;
+                langsteOm = nu / 1000000;
+            }
+            if (te >= 16000000)
+                laat.append(nu / 1000000);
+        }
         vorige = nu;
     });
 
@@ -149,12 +204,16 @@ int main(int argc, char *argv[])
     // The computers start a little apart, as a class does.
     sinds.start();
     tik.start();
+    app.Meten = true;
     for (int i = 0; i < aantal; ++i)
         QTimer::singleShot(i * 1000 / aantal, &computers[size_t(i)]->Klok,
                            [c = computers[size_t(i)].get()] { c->Klok.start(); });
     Wacht([&] { return sinds.elapsed() >= seconden * 1000; }, seconden * 1000 + 1000);
     for (auto &c : computers)
         c->Klok.stop();
+    // What follows is the benchmark's own counting, with queries on this thread.
+    tik.stop();
+    app.Meten = false;
     const qint64 langsteTijdensLes = langste;
 
     // The backlog: everything given must reach the server.
@@ -196,6 +255,22 @@ int main(int argc, char *argv[])
             });
         Wacht([&] { return klaar; }, 10000);
     }
+    int wachtend = 0;
+    for (const auto &c : computers) {
+        bool klaar = false;
+        c->Historie->Vraag(
+            nullptr, [](Geschiedenisbestand &b) { return b.AantalOnverzonden(); },
+            [&, naam = c->Naam, klas = c->Klas.get()](qint64 n) {
+                if (n != 0)
+                    std::printf("%s: %lld waiting, %s, %s\n", qPrintable(naam),
+                                static_cast<long long>(n),
+                                klas->IsVerbonden() ? "connected" : "not connected",
+                                qPrintable(klas->LaatsteMelding()));
+                wachtend += int(n);
+                klaar = true;
+            });
+        Wacht([&] { return klaar; }, 10000);
+    }
     QSet<QString> server_ids;
     for (const QVariantList &rij :
          server.Rijen(db, QStringLiteral("SELECT id::text FROM antwoord")))
@@ -216,9 +291,23 @@ int main(int argc, char *argv[])
                 "entries %d\n",
                 gegeven, lokaalAantal, rijen, verschillend, scores);
     std::printf("lost %d, doubled %d (target 0 and 0)\n", verloren, dubbel);
+    std::printf("still waiting in the histories: %d\n", wachtend);
     std::printf("backlog on the server %.1f s after the last answer\n", inhaalMs / 1000.0);
-    std::printf("longest hold of the main thread %.2f ms during the lesson (target < 16 ms)\n",
-                langsteTijdensLes / 1e6);
+    std::printf("longest hold of the main thread %.2f ms during the lesson, %.1f s in (target < "
+                "16 ms); %lld ticks of %d ms came 16 ms late or more\n",
+                langsteTijdensLes / 1e6, langsteOm / 1000.0, static_cast<long long>(laat.size()),
+                TikMs);
+    std::printf("longest event handled on the main thread %.2f ms (target < 16 ms): %s\n",
+                app.Langste / 1e6, qPrintable(app.Welk));
+    std::printf("longest work on the main thread between two ticks %.2f ms (its own processor "
+                "time)\n",
+                langsteWerk / 1e6);
+    if (!laat.isEmpty()) {
+        QStringList wanneer;
+        for (qint64 ms : std::as_const(laat))
+            wanneer.append(QString::number(ms / 1000.0, 'f', 1));
+        std::printf("  at (s): %s\n", qPrintable(wanneer.join(QLatin1Char(' '))));
+    }
     std::printf("round trip per send: %lld sends, median %.0f ms, 99th percentile %.0f ms, "
                 "longest %.0f ms\n",
                 static_cast<long long>(rondes.size()), Percentiel(rondes, 0.5),
