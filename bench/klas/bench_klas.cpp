@@ -48,11 +48,14 @@ public:
             return QCoreApplication::notify(ontvanger, event);
         QElapsedTimer klok;
         klok.start();
+        const qint64 cpuVoor = m_diepte == 0 ? CpuNs() : 0;
         if (m_diepte == 0)
             m_klasse = ontvanger->metaObject()->className();
         ++m_diepte;
         const bool uitkomst = QCoreApplication::notify(ontvanger, event);
         const qint64 duur = klok.nsecsElapsed();
+        if (m_diepte == 1 && Meten)
+            LangsteCpu = qMax(LangsteCpu, CpuNs() - cpuVoor);
         if (--m_diepte == 0 && Meten && duur > Langste) {
             Langste = duur;
             // Read after the event: the receiver may be gone.
@@ -62,8 +65,17 @@ public:
         }
         return uitkomst;
     }
+    // The main thread's own processor time.
+    static qint64 CpuNs()
+    {
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        return qint64(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
+    }
+
     bool Meten = false;
-    qint64 Langste = 0;
+    qint64 Langste = 0;    // wall time
+    qint64 LangsteCpu = 0; // the thread's processor time
     QString Welk;
 
 private:
@@ -169,9 +181,7 @@ int main(int argc, char *argv[])
     tik.setInterval(TikMs);
     QObject::connect(&tik, &QTimer::timeout, [&] {
         const qint64 nu = sinds.nsecsElapsed();
-        timespec cpu{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        const qint64 cpuNs = qint64(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
+        const qint64 cpuNs = GetimedeToepassing::CpuNs();
         if (vorigeCpu >= 0)
             langsteWerk = qMax(langsteWerk, cpuNs - vorigeCpu);
         vorigeCpu = cpuNs;
@@ -297,8 +307,9 @@ int main(int argc, char *argv[])
                 "16 ms); %lld ticks of %d ms came 16 ms late or more\n",
                 langsteTijdensLes / 1e6, langsteOm / 1000.0, static_cast<long long>(laat.size()),
                 TikMs);
-    std::printf("longest event handled on the main thread %.2f ms (target < 16 ms): %s\n",
-                app.Langste / 1e6, qPrintable(app.Welk));
+    std::printf("longest event handled on the main thread %.2f ms (target < 16 ms): %s; the most "
+                "processor time one event took there %.2f ms\n",
+                app.Langste / 1e6, qPrintable(app.Welk), app.LangsteCpu / 1e6);
     std::printf("longest work on the main thread between two ticks %.2f ms (its own processor "
                 "time)\n",
                 langsteWerk / 1e6);
