@@ -257,6 +257,9 @@ void KlasOpslag::Stuur()
         [this](const QList<Antwoordregel> &regels) {
             if (regels.isEmpty() || !m_verbonden) {
                 m_bezig = false;
+                // An answer recorded while the outbox was read was not in it.
+                if (m_verbonden && m_nogEens)
+                    Stuur();
                 return;
             }
             KlasWerker *werker = m_werker;

@@ -54,6 +54,8 @@ KlasOpslag::Afstelling Vlug()
     a.EersteWachtMs = 50;
     a.LangsteWachtMs = 400;
     a.Partij = 7; // several sends for a stream of answers
+    // No look at the outbox by the clock: every answer must go by the way of its own event.
+    a.NakijkMs = 3600000;
     return a;
 }
 
@@ -107,6 +109,7 @@ private slots:
     void tweeKopieen();
     void zelfdeRegelAlsHetBestand();
     void serverWegEnTerug();
+    void anderenZonderEigenAntwoord();
     void geweigerd_data();
     void geweigerd();
     void namenDieSqlBreken_data();
@@ -442,10 +445,12 @@ void TstKlas::tweeKopieen()
         20000);
     QTRY_COMPARE_WITH_TIMEOUT(a.Klas->Verstuurd() + b.Klas->Verstuurd(), qint64(totaal), 20000);
 
-    // What one shared score file would hold after the same entries in the same order.
+    // What one shared score file would hold after the same entries in the order the server
+    // numbered them (two copies' transactions interleave: their answers' numbers may not be in
+    // the same order as their score entries').
     ScoreTabel bestand;
     for (const QVariantList &rij : m_server->Rijen(
-             db, QStringLiteral("SELECT naam, score, niveau FROM antwoord ORDER BY volgnummer")))
+             db, QStringLiteral("SELECT naam, score, niveau FROM score ORDER BY volgnummer")))
         ZetIn(bestand, {rij.at(0).toString(), rij.at(1).toDouble(), rij.at(2).toDouble()});
 
     // Both copies show the class's one top ten.
@@ -566,6 +571,25 @@ void TstKlas::serverWegEnTerug()
     }
     QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM antwoord")).toInt(), 30);
     QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT max(score) FROM score")).toInt(), 30);
+}
+
+void TstKlas::anderenZonderEigenAntwoord()
+{
+    // A copy whose child is still reading sees what the others entered.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    const KlasInstellingen instellingen = Instellingen(db, QStringLiteral("9"));
+    KlasOpslag::Afstelling nakijken = Vlug();
+    nakijken.NakijkMs = 100;
+    Kopie stil(Pad(QStringLiteral("stil.db")), instellingen, nakijken);
+    Kopie ander(Pad(QStringLiteral("ander.db")), instellingen);
+    QSignalSpy tabel(stil.Klas.get(), &KlasOpslag::KlasTabel);
+    ander.Historie->Bewaar(Antwoord(QStringLiteral("Ruben"), 12));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        stil.Klas->HeeftTabel() && stil.Klas->Tabel().Namen[0] == QLatin1String("Ruben"), 20000);
+    QVERIFY(!tabel.isEmpty());
+    QCOMPARE(stil.Klas->Verstuurd(), qint64(0));
 }
 
 void TstKlas::geweigerd_data()
