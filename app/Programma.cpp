@@ -8,12 +8,15 @@
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
+#include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
 #include "Antwoordregel.h"
 #include "Context.h"
 #include "GeschiedenisPad.h"
+#include "KlasBestand.h"
+#include "KlasInstellingen.h"
 #include "ModuleAudio.h"
 #include "Ontwerp.h"
 #include "ScorePad.h"
@@ -111,6 +114,10 @@ void VulContext(Context &context, const QString &geschiedenisPad, bool voorDeOef
     // Before the first window: the scale that fills the screen.
     Ontwerp::ZetSchaalBijStart(context.Keuzes->GrootScherm());
     context.Historie = std::make_unique<Geschiedenis>(GeschiedenisPad::Kies(geschiedenisPad));
+    // Without the setting nothing of the class is made, and no database driver is loaded.
+    const KlasInstellingen klas = KlasInstellingen::Lees();
+    if (klas.IsIngesteld())
+        context.Klas = std::make_unique<KlasOpslag>(klas, *context.Historie);
     if (!voorDeOefening)
         return;
     context.Geluid = std::make_unique<ModuleAudio>(context.Mappen);
@@ -118,6 +125,26 @@ void VulContext(Context &context, const QString &geschiedenisPad, bool voorDeOef
     context.Scores = std::make_unique<ScoreOpslag>(
         ScoreOpslag::Plaatsen{context.Mappen.ProgrammaMap() + QStringLiteral("/Data"),
                               context.Mappen.IsGedeeldeInstallatie(), GebruikersDataMap()});
+}
+
+int ZetKlasOp()
+{
+    const KlasInstellingen klas = KlasInstellingen::Lees();
+    if (const QString melding = klas.WachtwoordMelding(); !melding.isEmpty())
+        std::fprintf(stderr, "Zwenteren: %s\n", melding.toUtf8().constData());
+    KlasBestand bestand(klas, 10000);
+    const QString fout = bestand.ZetOp();
+    if (!fout.isEmpty()) {
+        std::fprintf(stderr, "%s\n", fout.toUtf8().constData());
+        return 1;
+    }
+    std::printf("%s\n", QStringLiteral("De klassendatabase %1 is ingericht (schema %2, rollen "
+                                       "zwenteren_programma en zwenteren_leerkracht).")
+                            .arg(klas.Omschrijving())
+                            .arg(KlasBestand::SchemaVersie)
+                            .toUtf8()
+                            .constData());
+    return 0;
 }
 
 frmIntro *Start(Context &context)
@@ -131,7 +158,7 @@ frmIntro *Start(Context &context)
 frmVoortgang *StartVoortgang(Context &context)
 {
     ZetIcoon();
-    auto *venster = new frmVoortgang(*context.Historie);
+    auto *venster = new frmVoortgang(*context.Historie, context.Klas.get());
     venster->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(
         venster, &QDialog::finished, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
@@ -149,6 +176,8 @@ void Einde(Context &context)
         vensters.append(venster);
     for (const QPointer<QWidget> &venster : vensters)
         delete venster.data(); // one may have taken another with it
+    // What the server has not confirmed stays in the history and is sent at the next start.
+    context.Klas.reset();
     // The history writes what still waits as it goes.
     context.Historie.reset();
     context.Geluid.reset();

@@ -22,6 +22,10 @@ void ZetToepassing(QTranslator &vertaling);
 // for the drill the sound and the score store.
 void VulContext(Context &context, const QString &geschiedenisPad, bool voorDeOefening);
 
+// `zwenteren --klas-opzetten`: creates or upgrades the class's database named in the setting
+// [Klas], and its roles. Says one line; 0 when it went well.
+int ZetKlasOp();
+
 // Shows the start-up window of a program that works with `context`; the program's icon is set
 // and the sound loads once it has been painted.
 frmIntro *Start(Context &context);

@@ -2,12 +2,24 @@
 #include <QCommandLineParser>
 #include <QTranslator>
 #include <cstdio>
+#include <cstring>
 
 #include "Context.h"
 #include "Programma.h"
 
 int main(int argc, char *argv[])
 {
+    // Setting up the class's database is an administrator's command, also where there is no
+    // screen: no windows, no sound, the application object of a console program.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--klas-opzetten") == 0) {
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("Zwenteren"));
+            QCoreApplication::setOrganizationName(QStringLiteral("TELVIX"));
+            return Programma::ZetKlasOp();
+        }
+    }
+
     Programma::BereidVoor();
     QApplication app(argc, argv);
     QTranslator vertaling;
@@ -26,8 +38,14 @@ int main(int argc, char *argv[])
         QStringLiteral("De geschiedenis van de antwoorden in <bestand> bewaren en lezen, in plaats "
                        "van in de map van de gebruiker (voor een tweede profiel)."),
         QStringLiteral("bestand"));
+    const QCommandLineOption klasOpzetten(
+        QStringLiteral("klas-opzetten"),
+        QStringLiteral("De database van de klas (groep [Klas] in de instellingen) inrichten of "
+                       "bijwerken, met de rollen zwenteren_programma en zwenteren_leerkracht, en "
+                       "stoppen. Voor de beheerder van de school."));
     opdracht.addOption(voortgang);
     opdracht.addOption(geschiedenis);
+    opdracht.addOption(klasOpzetten);
     // A word the program does not know is said, and the program starts all the same.
     if (!opdracht.parse(QApplication::arguments()))
         std::fprintf(stderr, "Zwenteren: %s\n", qPrintable(opdracht.errorText()));

@@ -1,5 +1,7 @@
 #include "Antwoordregel.h"
 
+#include <QUuid>
+
 #include "Uitslag.h"
 
 bool Antwoordregel::operator==(const Antwoordregel &ander) const
@@ -10,6 +12,11 @@ bool Antwoordregel::operator==(const Antwoordregel &ander) const
            TijdOm == ander.TijdOm && Juist == ander.Juist && Punten == ander.Punten &&
            Score == ander.Score && DuurMs == ander.DuurMs && Getimed == ander.Getimed &&
            Versie == ander.Versie;
+}
+
+QString NieuwId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 QString ProgrammaVersie()
@@ -35,6 +42,7 @@ Antwoordregel RegelUit(const Uitslag &uitslag, const QString &spelerNaam, const 
     r.DuurMs = qMax<qint64>(0, uitslag.DuurMs);
     r.Getimed = uitslag.Getimed;
     r.Versie = versie;
+    r.Id = NieuwId();
     return r;
 }
 

@@ -22,9 +22,15 @@ struct Antwoordregel {
     qint64 DuurMs = 0; // time to answer, on a monotonic clock
     bool Getimed = false;
     QString Versie; // the program that recorded it
+    // The answer's own id (a UUID), given once when it is recorded and kept wherever the answer
+    // goes, so that an answer sent twice is stored once. Empty until recorded; not compared.
+    QString Id;
 
     bool operator==(const Antwoordregel &ander) const;
 };
+
+// A new answer id.
+QString NieuwId();
 
 // The program's version, as every answer it records carries.
 QString ProgrammaVersie();

@@ -67,6 +67,21 @@ QList<QStringList> Stappen()
                            " versie TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX antwoord_per_kind ON antwoord (kind, moment)"),
         },
+        // 2: the outbox of a class server. Every answer gets an id of its own (a version 4
+        // UUID, made here for the answers already recorded) and a mark once the server has it.
+        {
+            QStringLiteral("ALTER TABLE antwoord ADD COLUMN uid TEXT"),
+            QStringLiteral("ALTER TABLE antwoord ADD COLUMN verzonden INTEGER NOT NULL DEFAULT 0"),
+            QStringLiteral("UPDATE antwoord SET uid = lower("
+                           " hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"
+                           " substr(hex(randomblob(2)), 2) || '-' ||"
+                           " substr('89ab', 1 + (random() & 3), 1) ||"
+                           " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))"
+                           " WHERE uid IS NULL"),
+            QStringLiteral("CREATE UNIQUE INDEX antwoord_uid ON antwoord (uid)"),
+            QStringLiteral(
+                "CREATE INDEX antwoord_onverzonden ON antwoord (id) WHERE verzonden = 0"),
+        },
     };
 }
 
@@ -292,7 +307,9 @@ Geschiedenisbestand::Opzet Geschiedenisbestand::Inrichten()
         !bereid(m_verbinding->VoegAntwoord,
                 QStringLiteral("INSERT INTO antwoord (kind, moment, doelgetal, niveau, gegeven, "
                                "juist_antwoord, antwoord, juist, punten, score, duur_ms, getimed, "
-                               "versie) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+                               "versie, uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                               // An answer handed in twice is one answer.
+                               " ON CONFLICT (uid) DO NOTHING")))
         return Opzet::Mislukt;
     return Opzet::Gelukt;
 }
@@ -477,6 +494,7 @@ bool Geschiedenisbestand::VoegEenToe(const Antwoordregel &r)
     q.bindValue(10, r.DuurMs);
     q.bindValue(11, r.Getimed ? 1 : 0);
     q.bindValue(12, Tekst(r.Versie));
+    q.bindValue(13, r.Id.isEmpty() ? NieuwId() : r.Id);
     return Voer(q) == 0;
 }
 
@@ -641,7 +659,7 @@ bool Geschiedenisbestand::LeesAntwoorden(const QString &naam,
     if (!Lees(q,
               QStringLiteral(
                   "SELECT moment, doelgetal, niveau, gegeven, juist_antwoord, antwoord, juist,"
-                  " punten, score, duur_ms, getimed, versie FROM antwoord"
+                  " punten, score, duur_ms, getimed, versie, uid FROM antwoord"
                   " WHERE kind = (SELECT id FROM kind WHERE naam = ?) ORDER BY moment, id"),
               {naam}))
         return false;
@@ -661,6 +679,7 @@ bool Geschiedenisbestand::LeesAntwoorden(const QString &naam,
         r.DuurMs = q.value(9).toLongLong();
         r.Getimed = q.value(10).toInt() != 0;
         r.Versie = q.value(11).toString();
+        r.Id = q.value(12).toString();
         if (!per(r))
             break;
     }
@@ -711,6 +730,75 @@ qint64 Geschiedenisbestand::Aantal()
         return -1;
     QSqlQuery q(m_verbinding->Db);
     if (!Lees(q, QStringLiteral("SELECT count(*) FROM antwoord"), {}) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
+QList<Antwoordregel> Geschiedenisbestand::Onverzonden(int hoogstens)
+{
+    QList<Antwoordregel> regels;
+    if (!m_verbinding || hoogstens <= 0)
+        return regels;
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q,
+              QStringLiteral("SELECT kind.naam, moment, doelgetal, niveau, gegeven, juist_antwoord,"
+                             " antwoord, juist, punten, score, duur_ms, getimed, versie, uid"
+                             " FROM antwoord JOIN kind ON kind.id = antwoord.kind"
+                             " WHERE verzonden = 0 ORDER BY antwoord.id LIMIT ?"),
+              {hoogstens}))
+        return regels;
+    while (q.next()) {
+        Antwoordregel r;
+        r.Naam = q.value(0).toString();
+        r.Moment = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC);
+        r.Doelgetal = q.value(2).toInt();
+        r.Niveau = q.value(3).toInt();
+        r.Gegeven = q.value(4).toString();
+        r.JuistAntwoord = q.value(5).toString();
+        r.TijdOm = q.value(6).isNull();
+        r.Antwoord = r.TijdOm ? QString() : q.value(6).toString();
+        r.Juist = q.value(7).toInt() != 0;
+        r.Punten = q.value(8).toInt();
+        r.Score = q.value(9).toInt();
+        r.DuurMs = q.value(10).toLongLong();
+        r.Getimed = q.value(11).toInt() != 0;
+        r.Versie = q.value(12).toString();
+        r.Id = q.value(13).toString();
+        regels.append(r);
+    }
+    return regels;
+}
+
+bool Geschiedenisbestand::MarkeerVerzonden(const QStringList &ids)
+{
+    if (ids.isEmpty())
+        return true;
+    if (m_staat != Toestand::Open || !Begin())
+        return false;
+    QSqlQuery q(m_verbinding->Db);
+    q.prepare(QStringLiteral("UPDATE antwoord SET verzonden = 1 WHERE uid = ?"));
+    for (const QString &id : ids) {
+        q.bindValue(0, id);
+        if (Voer(q)) {
+            Terug();
+            return false;
+        }
+    }
+    q.prepare(QStringLiteral("COMMIT"));
+    if (Voer(q)) {
+        Terug();
+        return false;
+    }
+    return true;
+}
+
+qint64 Geschiedenisbestand::AantalOnverzonden()
+{
+    if (!m_verbinding)
+        return -1;
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q, QStringLiteral("SELECT count(*) FROM antwoord WHERE verzonden = 0"), {}) ||
+        !q.next())
         return -1;
     return q.value(0).toLongLong();
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -48,7 +49,7 @@ struct Oefenpunt {
 class Geschiedenisbestand
 {
 public:
-    static constexpr int SchemaVersie = 1;
+    static constexpr int SchemaVersie = 2;
     static constexpr int ApplicatieId = 0x5A57454E; // "ZWEN"
 
     enum class Toestand {
@@ -112,6 +113,16 @@ public:
     qint64 Verwijder(const QString &naam);
     // All answers recorded; -1 when unknown.
     qint64 Aantal();
+
+    // The outbox of the class server: at most `hoogstens` answers not marked as sent, in the
+    // order they were recorded, each with its Id. Empty when there are none or they could not be
+    // read.
+    QList<Antwoordregel> Onverzonden(int hoogstens);
+    // Marks the answers with these ids as sent. False when the file could not be written (they
+    // are then sent again later, which the server ignores).
+    bool MarkeerVerzonden(const QStringList &ids);
+    // The answers not sent yet; -1 when unknown.
+    qint64 AantalOnverzonden();
 
 private:
     struct Verbinding;

@@ -15,6 +15,9 @@ pakketten=(
     # driver for a child's history, colour emoji for the names children give themselves
     qt6-qpa-plugins qt6-translations-l10n timgm6mb-soundfont fonts-liberation2 xdg-utils xvfb xauth
     libqt6sql6-sqlite fonts-noto-color-emoji
+    # run: Qt's PostgreSQL driver for a class on one server (loaded only with the setting [Klas]);
+    # tests and the benchmark: Debian's PostgreSQL, started in a temporary folder
+    libqt6sql6-psql postgresql
     # run: reading aloud in Dutch (Qt's speech-dispatcher plugin, speech-dispatcher, espeak-ng)
     qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
     # checks: the house format; the validators of the installed launcher and AppStream metadata

@@ -7,6 +7,7 @@
 
 #include "Audio.h"
 #include "Geschiedenis.h"
+#include "KlasOpslag.h"
 #include "Paden.h"
 #include "ScoreOpslag.h"
 #include "Toeval.h"
@@ -36,6 +37,9 @@ public:
     std::unique_ptr<ScoreOpslag> Scores;
     // Every judged exercise of every child, for the progress window; none in a program without.
     std::unique_ptr<Geschiedenis> Historie;
+    // The class on its server, in class mode (the setting [Klas]); null otherwise. Made after the
+    // history it sends from, and gone before it.
+    std::unique_ptr<KlasOpslag> Klas;
 
     // The choices that hold on the next start; for this run only until something else is given.
     std::unique_ptr<Voorkeuren> Keuzes;

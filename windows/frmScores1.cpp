@@ -102,8 +102,20 @@ frmScores1::frmScores1(Context &context)
     cmdVoortgang->setEnabled(m_ctx.Historie != nullptr);
     connect(cmdVoortgang, &QPushButton::clicked, this, &frmScores1::cmdVoortgang_Click);
 
-    connect(m_ctx.Scores.get(), &ScoreOpslag::TabelGewijzigd, this, &frmScores1::VulLijst);
-    VulLijst(m_ctx.Scores->Tabel());
+    if (m_ctx.Klas) {
+        // One line more under the buttons: whose top ten this is.
+        setFixedSize(Ontwerp::Px(6435), Ontwerp::Px(4305 + 600));
+        lblKlas = Ontwerp::Label(this, QString(), 240, 4260, 5895, 570, Ontwerp::Arial(8),
+                                 Ontwerp::Zwart);
+        lblKlas->setObjectName(QStringLiteral("lblKlas"));
+        lblKlas->setWordWrap(true);
+        lblKlas->setTextFormat(Qt::PlainText);
+        KlasOpslag *klas = m_ctx.Klas.get();
+        connect(klas, &KlasOpslag::KlasTabel, this, &frmScores1::Ververs);
+        connect(klas, &KlasOpslag::Onbereikbaar, this, &frmScores1::Ververs);
+    }
+    connect(m_ctx.Scores.get(), &ScoreOpslag::TabelGewijzigd, this, &frmScores1::Ververs);
+    Ververs();
     ToonScores();
 }
 
@@ -113,7 +125,7 @@ void frmScores1::cmdVoortgang_Click()
 {
     if (!m_ctx.Historie)
         return;
-    auto *voortgang = new frmVoortgang(*m_ctx.Historie, this);
+    auto *voortgang = new frmVoortgang(*m_ctx.Historie, m_ctx.Klas.get(), this);
     voortgang->setAttribute(Qt::WA_DeleteOnClose);
     // The list waits, so the farewell cannot end the program under the parent's eyes.
     voortgang->setWindowModality(Qt::WindowModal);
@@ -125,6 +137,30 @@ void frmScores1::ToonScores()
 {
     // A missing or unreadable file leaves the table as it is; the list still shows ten lines.
     m_ctx.Scores->Lees();
+    if (m_ctx.Klas)
+        m_ctx.Klas->VraagTabel();
+}
+
+void frmScores1::Ververs()
+{
+    const KlasOpslag *klas = m_ctx.Klas.get();
+    if (klas && klas->HeeftTabel()) {
+        setWindowTitle(QStringLiteral("   DROMPEL  -  DE  TOP  10  -  KLAS  %1")
+                           .arg(klas->Klas().simplified()));
+        lblKlas->setText(QStringLiteral("De top 10 van klas %1, van alle computers samen.")
+                             .arg(klas->Klas().simplified()));
+        VulLijst(klas->Tabel());
+        return;
+    }
+    setWindowTitle(QStringLiteral("   DROMPEL  -  DE  TOP  10"));
+    if (klas) {
+        lblKlas->setText(klas->LaatsteMelding().isEmpty()
+                             ? QStringLiteral("De top 10 van deze computer, tot de klassenserver "
+                                              "antwoordt.")
+                             : QStringLiteral("De top 10 van deze computer. ") +
+                                   klas->LaatsteMelding());
+    }
+    VulLijst(m_ctx.Scores->Tabel());
 }
 
 void frmScores1::VulLijst(const ScoreTabel &tabel)
@@ -159,6 +195,9 @@ void frmScores1::VulLijst(const ScoreTabel &tabel)
 
 void frmScores1::showEvent(QShowEvent *event)
 {
+    // Other computers of the class have answered since this one's last answer.
+    if (m_ctx.Klas && !event->spontaneous())
+        m_ctx.Klas->VraagTabel();
     if (!event->spontaneous())
         Ontwerp::Centreer(this);
     QWidget::showEvent(event);

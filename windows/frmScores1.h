@@ -5,6 +5,7 @@
 #include "ScoreTabel.h"
 
 class Context;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -26,6 +27,8 @@ public:
     QListWidget *lstScores = nullptr;
     QPushButton *cmdSluiten = nullptr;
     QPushButton *cmdVoortgang = nullptr;
+    // In class mode: whose top ten is shown, or why it is this computer's.
+    QLabel *lblKlas = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -37,6 +40,8 @@ private:
     void cmdSluiten_Click();
     // The progress window, for a parent or teacher, over the list.
     void cmdVoortgang_Click();
+    // Shows the class's top ten when the server has given it, else the score file's.
+    void Ververs();
 
     Context &m_ctx;
     bool m_naarEinde = false;

@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KlasOpslag.h"
+
 #include "Geschiedenis.h"
 #include "GeschiedenisCsv.h"
 #include "Ontwerp.h"
@@ -138,6 +140,12 @@ frmVoortgang::frmVoortgang(Geschiedenis &geschiedenis, QWidget *parent)
     Bouw();
 }
 
+frmVoortgang::frmVoortgang(Geschiedenis &geschiedenis, KlasOpslag *klas, QWidget *parent)
+    : QDialog(parent), m_geschiedenis(&geschiedenis), m_klas(klas)
+{
+    Bouw();
+}
+
 frmVoortgang::frmVoortgang(const QString &pad, QWidget *parent)
     : QDialog(parent), m_eigen(std::make_unique<Geschiedenis>(pad)), m_geschiedenis(m_eigen.get())
 {
@@ -148,7 +156,9 @@ frmVoortgang::~frmVoortgang() = default;
 
 void frmVoortgang::Bouw()
 {
-    setWindowTitle(QStringLiteral("Voortgang - Zwenteren"));
+    setWindowTitle(
+        m_klas ? QStringLiteral("Voortgang van klas %1 - Zwenteren").arg(OpEenRegel(m_klas->Klas()))
+               : QStringLiteral("Voortgang - Zwenteren"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(Ontwerp::Arial(11));
@@ -157,14 +167,27 @@ void frmVoortgang::Bouw()
     auto *lblKind = new QLabel(QStringLiteral("&Kind:"));
     lstKinderen = new QTreeWidget;
     lstKinderen->setObjectName(QStringLiteral("lstKinderen"));
-    lstKinderen->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Laatst geoefend")});
+    if (m_klas) {
+        // The teacher's overview: the week of every child at a glance.
+        lstKinderen->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Week"),
+                                      QStringLiteral("Goed"), QStringLiteral("Trend"),
+                                      QStringLiteral("Laatst")});
+        lstKinderen->headerItem()->setToolTip(1, QStringLiteral("Oefeningen sinds maandag"));
+        lstKinderen->headerItem()->setToolTip(2, QStringLiteral("Deel goed beantwoord, deze week"));
+        lstKinderen->headerItem()->setToolTip(
+            3, QStringLiteral("Deel goed deze week tegenover vorige week"));
+        lstKinderen->headerItem()->setToolTip(4, QStringLiteral("Laatst geoefend"));
+    } else {
+        lstKinderen->setHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Laatst geoefend")});
+    }
     lstKinderen->setRootIsDecorated(false);
     lstKinderen->setUniformRowHeights(true);
     lstKinderen->setAllColumnsShowFocus(true);
     lstKinderen->setSelectionMode(QAbstractItemView::SingleSelection);
     lstKinderen->header()->setStretchLastSection(false);
     lstKinderen->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lstKinderen->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    for (int kolom = 1; kolom < lstKinderen->columnCount(); ++kolom)
+        lstKinderen->header()->setSectionResizeMode(kolom, QHeaderView::ResizeToContents);
     lblKind->setBuddy(lstKinderen);
     lstKinderen->setAccessibleName(QStringLiteral("Kind"));
     connect(lstKinderen, &QTreeWidget::currentItemChanged, this, &frmVoortgang::KindGekozen);
@@ -252,7 +275,8 @@ void frmVoortgang::Bouw()
     rechts->addWidget(lblOefen);
     rechts->addWidget(lstOefen, 1);
     auto *midden = new QHBoxLayout;
-    midden->addLayout(links, 1);
+    // The class's overview has four columns more than a name and a day.
+    midden->addLayout(links, m_klas ? 3 : 1);
     midden->addLayout(rechts, 3);
     auto *knoppen = new QHBoxLayout;
     knoppen->addWidget(cmdCsv);
@@ -283,20 +307,27 @@ void frmVoortgang::Bouw()
         maat = maat.boundedTo(scherm->availableGeometry().size() * 0.9);
     resize(maat.expandedTo(minimumSizeHint()));
 
-    connect(m_geschiedenis, &Geschiedenis::Melding, this, &frmVoortgang::ToonMelding);
-    const QStringList meldingen = m_geschiedenis->Meldingen();
-    for (const QString &melding : meldingen)
-        ToonMelding(melding);
-    // A drill in this program records while the window is open: it follows, now and then.
-    connect(m_geschiedenis, &Geschiedenis::Bewaard, this, [this] {
-        if (m_ververst)
-            return;
-        m_ververst = true;
-        QTimer::singleShot(1000, this, [this] {
-            m_ververst = false;
+    if (m_klas) {
+        // The class's answers come from the server; what this computer sends, and a server that
+        // comes back, are followed.
+        connect(m_klas, &KlasOpslag::Voortgang, this, &frmVoortgang::VolgNieuweAntwoorden);
+        connect(m_klas, &KlasOpslag::Verbonden, this, [this] {
+            ToonMelding(QString());
             VraagKinderen();
         });
-    });
+        connect(m_klas, &KlasOpslag::Onbereikbaar, this, &frmVoortgang::ToonMelding);
+        if (!m_klas->LaatsteMelding().isEmpty())
+            ToonMelding(m_klas->LaatsteMelding());
+        cmdCsv->setToolTip(QStringLiteral("De antwoorden van de klas staan in de view antwoorden "
+                                          "op de klassenserver"));
+    } else {
+        connect(m_geschiedenis, &Geschiedenis::Melding, this, &frmVoortgang::ToonMelding);
+        const QStringList meldingen = m_geschiedenis->Meldingen();
+        for (const QString &melding : meldingen)
+            ToonMelding(melding);
+        // A drill in this program records while the window is open: it follows, now and then.
+        connect(m_geschiedenis, &Geschiedenis::Bewaard, this, &frmVoortgang::VolgNieuweAntwoorden);
+    }
     ToonGrafiek({});
     ToonOefenpunten({});
     ZetKnoppen();
@@ -320,14 +351,67 @@ bool frmVoortgang::eventFilter(QObject *object, QEvent *event)
     return QDialog::eventFilter(object, event);
 }
 
+void frmVoortgang::VolgNieuweAntwoorden()
+{
+    if (m_ververst)
+        return;
+    m_ververst = true;
+    QTimer::singleShot(1000, this, [this] {
+        m_ververst = false;
+        VraagKinderen();
+    });
+}
+
 void frmVoortgang::VraagKinderen()
 {
+    if (m_klas) {
+        m_klas->Vraag(
+            this,
+            [](KlasBestand &bestand) {
+                QList<KlasKind> kinderen;
+                const bool gelezen = bestand.Kinderen(QDate::currentDate(), kinderen);
+                return std::make_pair(gelezen, kinderen);
+            },
+            [this](const std::pair<bool, QList<KlasKind>> &uitkomst) {
+                if (uitkomst.first)
+                    ToonKlas(uitkomst.second);
+                else if (!m_klas->LaatsteMelding().isEmpty())
+                    ToonMelding(m_klas->LaatsteMelding());
+            });
+        return;
+    }
     m_geschiedenis->Vraag(
         this, [](Geschiedenisbestand &bestand) { return bestand.Kinderen(); },
         [this](const QList<KindOverzicht> &kinderen) { ToonKinderen(kinderen); });
 }
 
-void frmVoortgang::ToonKinderen(const QList<KindOverzicht> &kinderen)
+void frmVoortgang::ToonKlas(const QList<KlasKind> &kinderen)
+{
+    const QLocale locale;
+    auto deel = [&](int juist, int aantal) { return aantal > 0 ? 100.0 * juist / aantal : 0.0; };
+    QList<KindOverzicht> overzicht;
+    QList<QStringList> cijfers;
+    for (const KlasKind &k : kinderen) {
+        overzicht.append({k.Naam, k.Laatste});
+        const QString goed =
+            k.DezeWeek > 0
+                ? locale.toString(qRound(deel(k.JuistDezeWeek, k.DezeWeek))) + QLatin1Char('%')
+                : QStringLiteral("–");
+        QString trend = QStringLiteral("–");
+        if (k.DezeWeek > 0 && k.VorigeWeek > 0) {
+            const int verschil =
+                qRound(deel(k.JuistDezeWeek, k.DezeWeek) - deel(k.JuistVorigeWeek, k.VorigeWeek));
+            trend = verschil >= 5    ? QStringLiteral("beter (+%1%)").arg(verschil)
+                    : verschil <= -5 ? QStringLiteral("minder (−%1%)").arg(-verschil)
+                                     : QStringLiteral("gelijk");
+        }
+        cijfers.append({locale.toString(k.DezeWeek), goed, trend});
+    }
+    ToonKinderen(overzicht, cijfers);
+}
+
+void frmVoortgang::ToonKinderen(const QList<KindOverzicht> &kinderen,
+                                const QList<QStringList> &cijfers)
 {
     m_kinderen = kinderen;
     QString kies = m_gewenst.isEmpty() ? m_kind : m_gewenst;
@@ -346,9 +430,13 @@ void frmVoortgang::ToonKinderen(const QList<KindOverzicht> &kinderen)
     {
         const QSignalBlocker stil(lstKinderen);
         lstKinderen->clear();
-        for (const KindOverzicht &kind : kinderen) {
-            auto *rij = new QTreeWidgetItem(
-                lstKinderen, {OpEenRegel(kind.Naam), Datum(kind.Laatste.toLocalTime().date())});
+        for (qsizetype i = 0; i < kinderen.size(); ++i) {
+            const KindOverzicht &kind = kinderen.at(i);
+            const QStringList kolommen = QStringList{OpEenRegel(kind.Naam)} + cijfers.value(i) +
+                                         QStringList{Datum(kind.Laatste.toLocalTime().date())};
+            auto *rij = new QTreeWidgetItem(lstKinderen, kolommen);
+            for (int kolom = 1; kolom + 1 < kolommen.size(); ++kolom)
+                rij->setTextAlignment(kolom, Qt::AlignRight | Qt::AlignVCenter);
             rij->setData(0, Qt::UserRole, kind.Naam);
             if (kind.Naam == kies)
                 lstKinderen->setCurrentItem(rij);
@@ -424,17 +512,28 @@ void frmVoortgang::VraagVoortgang()
             laatsteDag = kind.Laatste.toLocalTime().date();
     }
     const QDateTime recent(laatsteDag.addDays(1 - RecentDagen), QTime(0, 0));
+    auto toon = [this, vraag](const Voortgang &voortgang) {
+        // The answer to a child or period since left behind is not shown.
+        if (vraag == m_vraag)
+            ToonVoortgang(voortgang);
+    };
+    if (m_klas) {
+        m_klas->Vraag(
+            this,
+            [naam, vanaf, recent](KlasBestand &bestand) {
+                return Voortgang{bestand.PerDag(naam, vanaf),
+                                 bestand.OefenNogEens(naam, recent, TraagMs)};
+            },
+            toon);
+        return;
+    }
     m_geschiedenis->Vraag(
         this,
         [naam, vanaf, recent](Geschiedenisbestand &bestand) {
             return Voortgang{bestand.PerDag(naam, vanaf),
                              bestand.OefenNogEens(naam, recent, TraagMs)};
         },
-        [this, vraag](const Voortgang &voortgang) {
-            // The answer to a child or period since left behind is not shown.
-            if (vraag == m_vraag)
-                ToonVoortgang(voortgang);
-        });
+        toon);
 }
 
 void frmVoortgang::ToonVoortgang(const Voortgang &voortgang)
@@ -598,7 +697,7 @@ void frmVoortgang::ToonMelding(const QString &tekst)
 void frmVoortgang::ZetKnoppen()
 {
     const bool kind = !m_kind.isEmpty();
-    cmdCsv->setEnabled(kind);
+    cmdCsv->setEnabled(kind && !m_klas);
     cmdPng->setEnabled(kind);
     cmdWissen->setEnabled(kind);
 }
@@ -681,6 +780,22 @@ void frmVoortgang::VraagWissen()
     vraag.setDefaultButton(QMessageBox::No);
     if (vraag.exec() != QMessageBox::Yes)
         return;
+    if (m_klas) {
+        // Only a teacher's login may remove a child from the class.
+        m_klas->Vraag(
+            this, [naam](KlasBestand &bestand) { return bestand.Verwijder(naam); },
+            [this, naam](qint64 weg) {
+                const bool gelukt = weg >= 0;
+                ToonMelding(gelukt ? QStringLiteral("De antwoorden van %1 zijn uit de klas gewist.")
+                                         .arg(OpEenRegel(naam))
+                                   : QStringLiteral("De antwoorden van %1 konden niet uit de klas "
+                                                    "gewist worden; dat mag alleen de leerkracht.")
+                                         .arg(OpEenRegel(naam)));
+                emit Gewist(naam, gelukt);
+                VraagKinderen();
+            });
+        return;
+    }
     m_geschiedenis->Vraag(
         this, [naam](Geschiedenisbestand &bestand) { return bestand.Verwijder(naam); },
         [this, naam](qint64 weg) {

@@ -9,6 +9,8 @@
 #include "Geschiedenisbestand.h"
 
 class Geschiedenis;
+class KlasOpslag;
+struct KlasKind;
 class QChart;
 class QChartView;
 class QLabel;
@@ -32,8 +34,11 @@ public:
     // "Lately" for the sums to practise: the four weeks up to the child's last day of practice.
     static constexpr int RecentDagen = 28;
 
-    // Shows the history `geschiedenis` keeps, which outlives the window.
+    // Shows the history `geschiedenis` keeps, which outlives the window; with `klas`, the class on
+    // its server instead: every child of the class with her week, and her chart and sums to
+    // practise as for one child.
     explicit frmVoortgang(Geschiedenis &geschiedenis, QWidget *parent = nullptr);
+    frmVoortgang(Geschiedenis &geschiedenis, KlasOpslag *klas, QWidget *parent = nullptr);
     // Opens the history file at `pad` for as long as the window lives.
     explicit frmVoortgang(const QString &pad, QWidget *parent = nullptr);
     ~frmVoortgang() override;
@@ -71,7 +76,9 @@ private:
 
     void Bouw();
     void VraagKinderen();
-    void ToonKinderen(const QList<KindOverzicht> &kinderen);
+    void ToonKinderen(const QList<KindOverzicht> &kinderen, const QList<QStringList> &cijfers = {});
+    void ToonKlas(const QList<KlasKind> &kinderen);
+    void VolgNieuweAntwoorden();
     void KindGekozen();
     void VraagVoortgang();
     void ToonVoortgang(const Voortgang &voortgang);
@@ -86,6 +93,7 @@ private:
 
     std::unique_ptr<Geschiedenis> m_eigen;
     Geschiedenis *m_geschiedenis = nullptr;
+    KlasOpslag *m_klas = nullptr; // the class view; null for this computer's history
 
     QTreeWidget *lstKinderen = nullptr;
     QRadioButton *optWeek = nullptr;

@@ -9,12 +9,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 #include <memory>
 
 #include <ctime>
@@ -195,6 +197,7 @@ private slots:
     void alleenLezenMap();
     void schijfVol();
     void nieuwereVersie();
+    void uitbakVanEenOudBestand();
     void gedooddTijdensOpnemen_data();
     void gedooddTijdensOpnemen();
 };
@@ -871,6 +874,63 @@ void TstGeschiedenis::nieuwereVersie()
     }
     QCOMPARE(Inhoud(Pad()), voor);
     QVERIFY(Apart(Pad()).isEmpty());
+}
+
+void TstGeschiedenis::uitbakVanEenOudBestand()
+{
+    // A history of the first version: its answers get ids of their own and wait to be sent to a
+    // class's server, in the order they were recorded.
+    QVERIFY(QDir().mkpath(QFileInfo(Pad()).absolutePath()));
+    {
+        EigenVerbinding db(Pad());
+        QVERIFY(db.IsOpen());
+        for (const char *sql :
+             {"CREATE TABLE kind (id INTEGER PRIMARY KEY, naam TEXT NOT NULL UNIQUE)",
+              "CREATE TABLE antwoord (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL REFERENCES "
+              "kind (id), moment INTEGER NOT NULL, doelgetal INTEGER NOT NULL, niveau INTEGER NOT "
+              "NULL, gegeven TEXT NOT NULL, juist_antwoord TEXT NOT NULL, antwoord TEXT, juist "
+              "INTEGER NOT NULL, punten INTEGER NOT NULL, score INTEGER NOT NULL, duur_ms INTEGER "
+              "NOT NULL, getimed INTEGER NOT NULL, versie TEXT NOT NULL)",
+              "CREATE INDEX antwoord_per_kind ON antwoord (kind, moment)",
+              "INSERT INTO kind VALUES (1, 'Oma')",
+              "INSERT INTO antwoord VALUES (1, 1, 1000, 10, 1, '3', '7', '7', 1, 1, 1, 900, 0, "
+              "'0.9'), (2, 1, 2000, 10, 1, '4', '6', NULL, 0, 0, 1, 5000, 1, '0.9'), (3, 1, 3000, "
+              "10, 1, '5', '5', '5', 1, 1, 2, 800, 0, '0.9')",
+              "PRAGMA application_id = 1515668814", "PRAGMA user_version = 1"})
+            QVERIFY2(db.Voer(QString::fromLatin1(sql)).isEmpty(), sql);
+    }
+    Geschiedenisbestand bestand;
+    QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Open);
+    const QList<Antwoordregel> oud = bestand.Onverzonden(10);
+    QCOMPARE(oud.size(), 3);
+    QSet<QString> ids;
+    for (int i = 0; i < oud.size(); ++i) {
+        const QUuid id = QUuid::fromString(oud.at(i).Id);
+        QVERIFY2(!id.isNull() && id.version() == QUuid::Random, qPrintable(oud.at(i).Id));
+        QCOMPARE(id.toString(QUuid::WithoutBraces), oud.at(i).Id);
+        ids.insert(oud.at(i).Id);
+        QCOMPARE(oud.at(i).Moment.toMSecsSinceEpoch(), 1000 * (i + 1));
+        QCOMPARE(oud.at(i).Naam, QStringLiteral("Oma"));
+    }
+    QCOMPARE(ids.size(), 3);
+    QVERIFY(oud.at(1).TijdOm);
+
+    // A new answer keeps the id it was made with; marks are per answer.
+    Antwoordregel nieuw = oud.first();
+    nieuw.Id = NieuwId();
+    nieuw.Moment = QDateTime::fromMSecsSinceEpoch(4000, Qt::UTC);
+    QCOMPARE(bestand.Voeg(nieuw), Geschiedenisbestand::Schrijfresultaat::Bewaard);
+    // Handed in twice (a retry after a commit that seemed to fail), it is one answer.
+    QCOMPARE(bestand.Voeg(nieuw), Geschiedenisbestand::Schrijfresultaat::Bewaard);
+    QCOMPARE(bestand.Aantal(), qint64(4));
+    QVERIFY(bestand.MarkeerVerzonden({oud.at(0).Id, oud.at(2).Id}));
+    QCOMPARE(bestand.AantalOnverzonden(), qint64(2));
+    const QList<Antwoordregel> rest = bestand.Onverzonden(10);
+    QCOMPARE(rest.size(), 2);
+    QCOMPARE(rest.at(0).Id, oud.at(1).Id);
+    QCOMPARE(rest.at(1).Id, nieuw.Id);
+    QCOMPARE(bestand.Onverzonden(1).size(), 1);
+    QCOMPARE(Antwoorden(bestand, QStringLiteral("Oma")).size(), 4);
 }
 
 void TstGeschiedenis::gedooddTijdensOpnemen_data()

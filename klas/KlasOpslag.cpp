@@ -1,0 +1,297 @@
+#include "KlasOpslag.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+
+#include "Geschiedenis.h"
+
+namespace
+{
+
+// One line for whoever started the program from a terminal or reads its log; never a password
+// (the setting's is left out before anything is said or connected).
+void Schrijf(const QString &uitleg, const QString &fout = QString())
+{
+    QString regel = uitleg;
+    if (!regel.isEmpty())
+        regel[0] = regel[0].toLower();
+    if (!fout.isEmpty() && fout != uitleg)
+        regel += QStringLiteral(" (") + fout + QLatin1Char(')');
+    std::fprintf(stderr, "Zwenteren: %s\n", regel.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+// The store's own thread: the one connection to the server, the attempts to make it.
+class KlasWerker : public QObject
+{
+    Q_OBJECT
+public:
+    KlasWerker(const KlasInstellingen &instellingen, const KlasOpslag::Afstelling &afstelling)
+        : m_bestand(instellingen, afstelling.VerbindMs), m_afstelling(afstelling),
+          m_wachtMs(afstelling.EersteWachtMs)
+    {
+        m_opnieuw.setSingleShot(true);
+        connect(&m_opnieuw, &QTimer::timeout, this, &KlasWerker::Verbind);
+    }
+
+    void Verbind()
+    {
+        if (m_gesloten)
+            return;
+        m_opnieuw.stop();
+        if (m_bestand.Open()) {
+            m_wachtMs = m_afstelling.EersteWachtMs;
+            emit Verbinding(true, QString(), QString());
+            return;
+        }
+        Verloren();
+    }
+
+    void Verstuur(const QList<Antwoordregel> &regels)
+    {
+        QStringList ids;
+        for (const Antwoordregel &r : regels)
+            ids.append(r.Id);
+        ScoreTabel tabel;
+        if (!m_bestand.IsOpen()) {
+            emit Verzonden(ids, false, tabel, false, 0);
+            return;
+        }
+        QElapsedTimer klok;
+        klok.start();
+        if (!m_bestand.Verstuur(regels)) {
+            emit Verzonden(ids, false, tabel, false, klok.elapsed());
+            Verloren();
+            return;
+        }
+        const qint64 duurMs = klok.elapsed();
+        const bool metTabel = m_bestand.TopTien(tabel);
+        emit Verzonden(ids, true, tabel, metTabel, duurMs);
+        if (!metTabel)
+            Verloren();
+    }
+
+    void LeesTabel()
+    {
+        ScoreTabel tabel;
+        if (!m_bestand.IsOpen()) {
+            emit Tabel(tabel, false);
+            return;
+        }
+        if (m_bestand.TopTien(tabel)) {
+            emit Tabel(tabel, true);
+            return;
+        }
+        emit Tabel(tabel, false);
+        Verloren();
+    }
+
+    void Voer(const std::function<void(KlasBestand &)> &werk, const std::function<void()> &klaar)
+    {
+        werk(m_bestand);
+        emit Gedaan(klaar);
+    }
+
+    void Sluit()
+    {
+        m_gesloten = true;
+        m_opnieuw.stop();
+        m_bestand.Sluit();
+    }
+
+signals:
+    void Verbinding(bool gelukt, const QString &uitleg, const QString &fout);
+    void Verzonden(const QStringList &ids, bool gelukt, const ScoreTabel &tabel, bool metTabel,
+                   qint64 duurMs);
+    void Tabel(const ScoreTabel &tabel, bool gelezen);
+    // A question of KlasOpslag::Vraag answered: what follows runs on the store's thread.
+    void Gedaan(const std::function<void()> &klaar);
+
+private:
+    // The connection is gone or could not be made: said, closed, tried again later, each time
+    // a little later up to the longest wait.
+    void Verloren()
+    {
+        emit Verbinding(false, m_bestand.Uitleg(), m_bestand.Fout());
+        m_bestand.Sluit();
+        if (m_gesloten)
+            return;
+        m_opnieuw.start(m_wachtMs);
+        m_wachtMs = qMin(m_wachtMs * 2, m_afstelling.LangsteWachtMs);
+    }
+
+    KlasBestand m_bestand;
+    KlasOpslag::Afstelling m_afstelling;
+    QTimer m_opnieuw{this};
+    int m_wachtMs;
+    bool m_gesloten = false;
+};
+
+KlasOpslag::KlasOpslag(const KlasInstellingen &instellingen, Geschiedenis &historie,
+                       QObject *parent)
+    : KlasOpslag(instellingen, historie, Afstelling(), parent)
+{
+}
+
+KlasOpslag::KlasOpslag(const KlasInstellingen &instellingen, Geschiedenis &historie,
+                       const Afstelling &afstelling, QObject *parent)
+    : QObject(parent), m_instellingen(instellingen), m_afstelling(afstelling),
+      m_historie(&historie), m_draad(new QThread),
+      m_werker(new KlasWerker(instellingen, afstelling))
+{
+    m_werker->moveToThread(m_draad);
+    connect(m_draad, &QThread::finished, m_werker, &QObject::deleteLater);
+    connect(m_werker, &KlasWerker::Verbinding, this, &KlasOpslag::Verbinding);
+    connect(m_werker, &KlasWerker::Verzonden, this, &KlasOpslag::Verzonden);
+    // Through a connection, so that nothing reaches this object once it has let go of a worker
+    // that hangs.
+    connect(m_werker, &KlasWerker::Gedaan, this,
+            [](const std::function<void()> &klaar) { klaar(); });
+    connect(m_werker, &KlasWerker::Tabel, this, [this](const ScoreTabel &tabel, bool gelezen) {
+        m_tabelGevraagd = false;
+        if (!m_verbonden || !gelezen)
+            return;
+        m_tabel = tabel;
+        m_heeftTabel = true;
+        emit KlasTabel(m_tabel);
+    });
+    // Whatever the history records is sent as soon as it is there.
+    connect(&historie, &Geschiedenis::Bewaard, this, &KlasOpslag::Stuur);
+    m_nakijken = new QTimer(this);
+    m_nakijken->setInterval(m_afstelling.NakijkMs);
+    connect(m_nakijken, &QTimer::timeout, this, [this] {
+        if (!m_verbonden)
+            return;
+        Stuur();
+        VraagTabel();
+    });
+    m_draad->setObjectName(QStringLiteral("klas"));
+    m_draad->start();
+    if (const QString melding = m_instellingen.WachtwoordMelding(); !melding.isEmpty()) {
+        Schrijf(melding);
+        // After the caller's connections are made.
+        QMetaObject::invokeMethod(
+            this, [this, melding] { emit Melding(melding); }, Qt::QueuedConnection);
+    }
+    QMetaObject::invokeMethod(m_werker, &KlasWerker::Verbind, Qt::QueuedConnection);
+}
+
+KlasOpslag::~KlasOpslag()
+{
+    KlasWerker *werker = m_werker;
+    QMetaObject::invokeMethod(
+        werker, [werker] { werker->Sluit(); }, Qt::QueuedConnection);
+    m_draad->quit();
+    // A connection attempt or a statement on its way ends by its own time limit; one that does
+    // not is left to end with the process rather than keep the program open.
+    if (!m_draad->wait(QDeadlineTimer(m_afstelling.VerbindMs + KlasBestand::OpdrachtMs))) {
+        disconnect(m_werker, nullptr, this, nullptr);
+        return;
+    }
+    delete m_draad;
+}
+
+void KlasOpslag::VoerUit(std::function<void(KlasBestand &)> werk, std::function<void()> klaar)
+{
+    KlasWerker *werker = m_werker;
+    QMetaObject::invokeMethod(
+        werker,
+        [werker, werk = std::move(werk), klaar = std::move(klaar)] { werker->Voer(werk, klaar); },
+        Qt::QueuedConnection);
+}
+
+void KlasOpslag::Verbinding(bool gelukt, const QString &uitleg, const QString &fout)
+{
+    if (gelukt) {
+        const bool was = m_verbonden;
+        m_verbonden = true;
+        m_melding.clear();
+        if (!was)
+            emit Verbonden();
+        m_tabelGevraagd = false;
+        m_nakijken->start();
+        Stuur();
+        VraagTabel();
+        return;
+    }
+    m_verbonden = false;
+    m_heeftTabel = false;
+    m_tabelGevraagd = false;
+    m_nakijken->stop();
+    if (uitleg != m_melding) {
+        m_melding = uitleg;
+        Schrijf(uitleg, fout);
+        emit Onbereikbaar(uitleg);
+    }
+}
+
+void KlasOpslag::VraagTabel()
+{
+    // One at a time: a server that answers slowly does not get a queue of them.
+    if (m_tabelGevraagd)
+        return;
+    m_tabelGevraagd = true;
+    KlasWerker *werker = m_werker;
+    QMetaObject::invokeMethod(
+        werker, [werker] { werker->LeesTabel(); }, Qt::QueuedConnection);
+}
+
+void KlasOpslag::Stuur()
+{
+    if (!m_historie)
+        return;
+    if (!m_verbonden || m_bezig) {
+        m_nogEens = true;
+        return;
+    }
+    m_bezig = true;
+    m_nogEens = false;
+    const int partij = m_afstelling.Partij;
+    m_historie->Vraag(
+        this, [partij](Geschiedenisbestand &b) { return b.Onverzonden(partij); },
+        [this](const QList<Antwoordregel> &regels) {
+            if (regels.isEmpty() || !m_verbonden) {
+                m_bezig = false;
+                // An answer recorded while the outbox was read was not in it.
+                if (m_verbonden && m_nogEens)
+                    Stuur();
+                return;
+            }
+            KlasWerker *werker = m_werker;
+            QMetaObject::invokeMethod(
+                werker, [werker, regels] { werker->Verstuur(regels); }, Qt::QueuedConnection);
+        });
+}
+
+void KlasOpslag::Verzonden(const QStringList &ids, bool gelukt, const ScoreTabel &tabel,
+                           bool metTabel, qint64 duurMs)
+{
+    if (!gelukt || !m_historie) {
+        m_bezig = false;
+        return;
+    }
+    if (metTabel) {
+        m_tabel = tabel;
+        m_heeftTabel = true;
+        emit KlasTabel(m_tabel);
+    }
+    const bool vol = ids.size() >= m_afstelling.Partij;
+    m_historie->Vraag(
+        this, [ids](Geschiedenisbestand &b) { return b.MarkeerVerzonden(ids); },
+        [this, n = ids.size(), duurMs, vol](bool gemarkeerd) {
+            m_bezig = false;
+            if (!gemarkeerd) // sent again with the next answer; the server keeps one
+                return;
+            m_verstuurd += n;
+            emit Voortgang(m_verstuurd, duurMs);
+            if (vol || m_nogEens)
+                Stuur();
+        });
+}
+
+#include "KlasOpslag.moc"

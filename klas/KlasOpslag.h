@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "KlasBestand.h"
+#include "KlasInstellingen.h"
+#include "ScoreTabel.h"
+
+class Geschiedenis;
+class KlasWerker;
+class QThread;
+class QTimer;
+
+// A class on one PostgreSQL server: the answers of this computer's history sent there in the
+// background, the class's top ten and the teacher's view read from there. The connection lives on
+// a thread of its own; the window's thread never waits for the server. The history is the outbox:
+// what the server has not confirmed stays there, marked unsent, and goes with the next send
+// (after every answer, at the start and after every reconnection). Every answer carries its own
+// id, so sending one twice stores it once.
+class KlasOpslag : public QObject
+{
+    Q_OBJECT
+public:
+    struct Afstelling {
+        int VerbindMs = 3000;       // a connection attempt gives up after this
+        int EersteWachtMs = 1000;   // after a failure the next attempt comes this much later,
+        int LangsteWachtMs = 30000; // doubling up to this
+        int Partij = 200;           // answers per transaction
+        // While connected, this often the outbox is looked at again and the top ten read again:
+        // what other computers entered shows without an answer here, and an answer a send
+        // missed goes with the next look.
+        int NakijkMs = 15000;
+    };
+
+    // Sends what `historie` records (which must outlive this store).
+    KlasOpslag(const KlasInstellingen &instellingen, Geschiedenis &historie,
+               QObject *parent = nullptr);
+    KlasOpslag(const KlasInstellingen &instellingen, Geschiedenis &historie,
+               const Afstelling &afstelling, QObject *parent = nullptr);
+    // Bounded: a server that hangs keeps the program from ending no longer than a few seconds.
+    ~KlasOpslag() override;
+
+    QString Klas() const { return m_instellingen.Naam; }
+    QString Server() const { return m_instellingen.Omschrijving(); }
+    bool IsVerbonden() const { return m_verbonden; }
+    // The class's top ten as last read; HeeftTabel is false until it has been read once since the
+    // last connection.
+    const ScoreTabel &Tabel() const { return m_tabel; }
+    bool HeeftTabel() const { return m_verbonden && m_heeftTabel; }
+    // The last plain Dutch line about the server; empty while all is well.
+    QString LaatsteMelding() const { return m_melding; }
+    // Answers this store has had confirmed by the server.
+    qint64 Verstuurd() const { return m_verstuurd; }
+
+    // Sends what the history holds unsent (connected to the history's Bewaard).
+    void Stuur();
+    // Reads the top ten again (KlasTabel follows).
+    void VraagTabel();
+
+    // Runs `vraag(KlasBestand &)` on the store's thread (with the connection open or not, see
+    // KlasBestand::IsOpen), then `klaar(result)` on this object's thread, unless `ontvanger` is
+    // gone by then.
+    template <typename Werk, typename Klaar> void Vraag(QObject *ontvanger, Werk vraag, Klaar klaar)
+    {
+        using Resultaat = std::invoke_result_t<Werk, KlasBestand &>;
+        auto uitkomst = std::make_shared<Resultaat>();
+        QPointer<QObject> wie(ontvanger);
+        VoerUit([vraag = std::move(vraag), uitkomst](KlasBestand &b) { *uitkomst = vraag(b); },
+                [klaar = std::move(klaar), uitkomst, wie, metOntvanger = ontvanger != nullptr] {
+                    if (!metOntvanger || wie)
+                        klaar(*uitkomst);
+                });
+    }
+
+signals:
+    void Verbonden();
+    // The server cannot be used: one plain Dutch line. The drill goes on; the answers wait.
+    void Onbereikbaar(const QString &uitleg);
+    void KlasTabel(const ScoreTabel &tabel);
+    // The number of answers confirmed by the server so far; `duurMs` the last send's round trip.
+    void Voortgang(qint64 verstuurd, qint64 duurMs);
+    // Something the user should be told once (a password left out of the setting).
+    void Melding(const QString &uitleg);
+
+private:
+    void VoerUit(std::function<void(KlasBestand &)> werk, std::function<void()> klaar);
+    void Verbinding(bool gelukt, const QString &uitleg, const QString &fout);
+    void Verzonden(const QStringList &ids, bool gelukt, const ScoreTabel &tabel, bool metTabel,
+                   qint64 duurMs);
+
+    KlasInstellingen m_instellingen;
+    Afstelling m_afstelling;
+    QPointer<Geschiedenis> m_historie;
+    QThread *m_draad; // left to the process when it hangs at the end
+    KlasWerker *m_werker = nullptr;
+    bool m_verbonden = false;
+    bool m_heeftTabel = false;
+    bool m_bezig = false;
+    bool m_nogEens = false;
+    bool m_tabelGevraagd = false; // a read of the top ten is on its way
+    QTimer *m_nakijken = nullptr;
+    ScoreTabel m_tabel;
+    QString m_melding;
+    qint64 m_verstuurd = 0;
+};

@@ -1,0 +1,831 @@
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "Context.h"
+#include "Geschiedenis.h"
+#include "KlasBestand.h"
+#include "KlasInstellingen.h"
+#include "KlasOpslag.h"
+#include "ProefServer.h"
+#include "Proefvenster.h"
+#include "Programma.h"
+#include "ScoreTabel.h"
+#include "frmVoortgang.h"
+
+namespace
+{
+
+// An answer of `naam` that brings the running score to `score`.
+Antwoordregel Antwoord(const QString &naam, qint32 score, int niveau = 1)
+{
+    static qint64 teller = 0;
+    Antwoordregel r;
+    r.Moment = QDateTime::currentDateTimeUtc().addMSecs(++teller);
+    r.Naam = naam;
+    r.Doelgetal = 10;
+    r.Niveau = niveau;
+    r.Gegeven = QStringLiteral("3");
+    r.JuistAntwoord = QStringLiteral("7");
+    r.Antwoord = QStringLiteral("7");
+    r.Juist = true;
+    r.Punten = 1;
+    r.Score = score;
+    r.DuurMs = 1200;
+    r.Versie = QStringLiteral("proef");
+    r.Id = NieuwId();
+    return r;
+}
+
+// Quick retries: a test waits for the reconnection, not for a school's patience.
+KlasOpslag::Afstelling Vlug()
+{
+    KlasOpslag::Afstelling a;
+    a.VerbindMs = 2000;
+    a.EersteWachtMs = 50;
+    a.LangsteWachtMs = 400;
+    a.Partij = 7; // several sends for a stream of answers
+    // No look at the outbox by the clock: every answer must go by the way of its own event.
+    a.NakijkMs = 3600000;
+    return a;
+}
+
+bool Gelijk(const ScoreTabel &a, const ScoreTabel &b)
+{
+    return a.Namen == b.Namen && a.Scores == b.Scores && a.Niveaus == b.Niveaus;
+}
+
+QString Tekst(const ScoreTabel &t)
+{
+    return ScoreRegels(t, QLocale::c()).join(QLatin1Char('|'));
+}
+
+// One copy of the program: its own history file and its class store.
+struct Kopie {
+    std::unique_ptr<Geschiedenis> Historie;
+    std::unique_ptr<KlasOpslag> Klas;
+    std::unique_ptr<QSignalSpy> Bewaard;
+
+    Kopie(const QString &pad, const KlasInstellingen &instellingen,
+          const KlasOpslag::Afstelling &afstelling = Vlug())
+        : Historie(std::make_unique<Geschiedenis>(pad)),
+          Klas(std::make_unique<KlasOpslag>(instellingen, *Historie, afstelling)),
+          Bewaard(std::make_unique<QSignalSpy>(Historie.get(), &Geschiedenis::Bewaard))
+    {
+    }
+    ~Kopie()
+    {
+        Klas.reset();
+        Historie.reset();
+    }
+    qint64 AantalBewaard() const
+    {
+        return Bewaard->isEmpty() ? 0 : Bewaard->last().first().toLongLong();
+    }
+};
+
+} // namespace
+
+class TstKlas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zonderInstelling();
+    void instellingen_data();
+    void instellingen();
+    void opzetten();
+    void opzettenMetInstellingen_data();
+    void opzettenMetInstellingen();
+    void tweeKopieen();
+    void zelfdeRegelAlsHetBestand();
+    void serverWegEnTerug();
+    void anderenZonderEigenAntwoord();
+    void geweigerd_data();
+    void geweigerd();
+    void namenDieSqlBreken_data();
+    void namenDieSqlBreken();
+    void leerkracht();
+    void vensters();
+
+private:
+    // The server, started at the first test that needs it; skipped when it cannot be had.
+    bool Server();
+    // A new, set-up database for one test; the program logs in as `machine`.
+    QString NieuweKlas();
+    KlasInstellingen Instellingen(const QString &database, const QString &klas,
+                                  const QString &gebruiker = QStringLiteral("machine"));
+    QString Pad(const QString &naam) const { return m_map.filePath(naam); }
+    int Opzetten(const QStringList &omgeving, QString *uit = nullptr, QString *fout = nullptr);
+
+    std::unique_ptr<ProefServer> m_server;
+    QString m_waarom;
+    bool m_geprobeerd = false;
+    int m_klassen = 0;
+    QTemporaryDir m_map;
+};
+
+bool TstKlas::Server()
+{
+    if (!m_geprobeerd) {
+        m_geprobeerd = true;
+        m_server = std::make_unique<ProefServer>();
+        if (!m_server->Start(m_waarom)) {
+            m_server.reset();
+        } else {
+            // The roles are made by the first set-up; the computers' login joins the program's.
+            NieuweKlas();
+            m_server->Voer(QStringLiteral("postgres"),
+                           QStringLiteral("CREATE ROLE machine LOGIN IN ROLE zwenteren_programma"));
+            m_server->Voer(QStringLiteral("postgres"),
+                           QStringLiteral("CREATE ROLE juf LOGIN PASSWORD 'geheim' IN ROLE "
+                                          "zwenteren_leerkracht"));
+        }
+    }
+    return m_server != nullptr;
+}
+
+QString TstKlas::NieuweKlas()
+{
+    const QString naam = QStringLiteral("klas_%1").arg(++m_klassen);
+    // Our own name: CREATE DATABASE takes no bound values.
+    if (!m_server->Voer(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE ") + naam)
+             .isEmpty())
+        return QString();
+    KlasBestand beheer(KlasInstellingen::Uit(m_server->Verbinding(naam), QStringLiteral("x")),
+                       5000);
+    if (!beheer.ZetOp().isEmpty())
+        return QString();
+    return naam;
+}
+
+KlasInstellingen TstKlas::Instellingen(const QString &database, const QString &klas,
+                                       const QString &gebruiker)
+{
+    return KlasInstellingen::Uit(m_server->Verbinding(database, gebruiker), klas);
+}
+
+#define SERVER()                                                                                   \
+    do {                                                                                           \
+        if (!Server())                                                                             \
+            QSKIP(qPrintable(QStringLiteral("No PostgreSQL server for the test: ") + m_waarom));   \
+    } while (false)
+
+void TstKlas::zonderInstelling()
+{
+    // Before any other test has loaded the driver: without [Klas] the program makes no class
+    // store and loads no PostgreSQL at all.
+    QVERIFY(!KlasInstellingen::Lees().IsIngesteld());
+    Context context;
+    Programma::VulContext(context, Pad(QStringLiteral("zonder.db")), false);
+    QVERIFY(context.Historie);
+    QVERIFY(!context.Klas);
+    QFile kaart(QStringLiteral("/proc/self/maps"));
+    QVERIFY(kaart.open(QIODevice::ReadOnly));
+    QVERIFY(!kaart.readAll().contains("qsqlpsql"));
+}
+
+void TstKlas::instellingen_data()
+{
+    QTest::addColumn<QString>("verbinding");
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("delen"); // key=value|...
+    QTest::addColumn<bool>("wachtwoord");
+    QTest::addColumn<bool>("fout");
+    QTest::addColumn<bool>("ingesteld");
+
+    QTest::newRow("sleutels") << "host=db.school port=5433 dbname=zw user=kind sslmode=require"
+                              << "5B"
+                              << "host=db.school|port=5433|dbname=zw|user=kind|sslmode=require"
+                              << false << false << true;
+    QTest::newRow("wachtwoord weg") << "host=db password=geheim user=kind"
+                                    << "5B"
+                                    << "host=db|user=kind" << true << false << true;
+    QTest::newRow("aanhalingstekens")
+        << "host='twee woorden' password='ge heim\\'s' dbname = 'a\\\\b'"
+        << "5B"
+        << "host=twee woorden|dbname=a\\b" << true << false << true;
+    QTest::newRow("uri") << "postgresql://kind:geheim@db.school:5433/zw?sslmode=verify-full"
+                         << "5B"
+                         << "host=db.school|port=5433|dbname=zw|user=kind|sslmode=verify-full"
+                         << true << false << true;
+    QTest::newRow("uri met wachtwoord als optie")
+        << "postgres://db.school/zw?password=geheim&connect_timeout=5"
+        << "5B"
+        << "host=db.school|dbname=zw|connect_timeout=5" << true << false << true;
+    QTest::newRow("onleesbaar") << "host='geheim"
+                                << "5B"
+                                << "" << false << true << true;
+    QTest::newRow("geen verbinding") << ""
+                                     << "5B"
+                                     << "" << false << false << false;
+    QTest::newRow("geen klas") << "host=db"
+                               << "  "
+                               << "host=db" << false << false << false;
+}
+
+void TstKlas::instellingen()
+{
+    QFETCH(QString, verbinding);
+    QFETCH(QString, naam);
+    QFETCH(QString, delen);
+    QFETCH(bool, wachtwoord);
+    QFETCH(bool, fout);
+    QFETCH(bool, ingesteld);
+
+    // Read as the program reads it, from a settings file.
+    const QString pad = Pad(QStringLiteral("instellingen.conf"));
+    QFile::remove(pad);
+    {
+        QSettings schrijf(pad, QSettings::IniFormat);
+        schrijf.setValue(QStringLiteral("Klas/Verbinding"), verbinding);
+        schrijf.setValue(QStringLiteral("Klas/Naam"), naam);
+    }
+    QSettings lees(pad, QSettings::IniFormat);
+    const KlasInstellingen k = KlasInstellingen::Lees(lees);
+    QStringList gelezen;
+    for (const auto &[sleutel, waarde] : k.Delen)
+        gelezen.append(sleutel + QLatin1Char('=') + waarde);
+    QCOMPARE(gelezen.join(QLatin1Char('|')), delen);
+    QCOMPARE(k.WachtwoordWeggelaten, wachtwoord);
+    QCOMPARE(!k.Fout.isEmpty(), fout);
+    QCOMPARE(k.IsIngesteld(), ingesteld);
+    // Nothing the user or a log is shown carries the password.
+    for (const QString &tekst : {k.Fout, k.Omschrijving(), k.WachtwoordMelding()})
+        QVERIFY2(!tekst.contains(QLatin1String("geheim")), qPrintable(tekst));
+    QCOMPARE(!k.WachtwoordMelding().isEmpty(), wachtwoord);
+}
+
+int TstKlas::Opzetten(const QStringList &omgeving, QString *uit, QString *fout)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const QString &paar : omgeving) {
+        const qsizetype is = paar.indexOf(QLatin1Char('='));
+        env.insert(paar.left(is), paar.mid(is + 1));
+    }
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZW_PROGRAMMA), {QStringLiteral("--klas-opzetten")});
+    if (!p.waitForFinished(60000))
+        return -1;
+    if (uit)
+        *uit = QString::fromUtf8(p.readAllStandardOutput());
+    if (fout)
+        *fout = QString::fromUtf8(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+namespace
+{
+
+// A settings folder with [Klas] in TELVIX/Zwenteren.conf.
+QString SchrijfInstelling(const QString &map, const QString &verbinding, const QString &naam)
+{
+    QDir().mkpath(map + QStringLiteral("/TELVIX"));
+    QSettings s(map + QStringLiteral("/TELVIX/Zwenteren.conf"), QSettings::IniFormat);
+    if (!verbinding.isNull())
+        s.setValue(QStringLiteral("Klas/Verbinding"), verbinding);
+    if (!naam.isNull())
+        s.setValue(QStringLiteral("Klas/Naam"), naam);
+    s.sync();
+    return map;
+}
+
+} // namespace
+
+void TstKlas::opzetten()
+{
+    SERVER();
+    const QString db = QStringLiteral("opzet");
+    QVERIFY(m_server->Voer(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE opzet"))
+                .isEmpty());
+    const QString map = SchrijfInstelling(Pad(QStringLiteral("opzet-conf")),
+                                          m_server->Verbinding(db), QStringLiteral("4A"));
+    const QStringList omgeving{QStringLiteral("XDG_CONFIG_HOME=") + map,
+                               QStringLiteral("XDG_CONFIG_DIRS=") + Pad(QStringLiteral("leeg"))};
+
+    // Made the first time; an answer stored in between; the second time changes nothing and
+    // loses nothing.
+    QString uit;
+    QString fout;
+    QCOMPARE(Opzetten(omgeving, &uit, &fout), 0);
+    QVERIFY2(uit.contains(QLatin1String("ingericht")), qPrintable(uit + fout));
+    {
+        KlasBestand bestand(Instellingen(db, QStringLiteral("4A")), 3000);
+        QVERIFY2(bestand.Open(), qPrintable(bestand.Fout()));
+        QVERIFY(bestand.Verstuur({Antwoord(QStringLiteral("Anna"), 3)}));
+    }
+    QCOMPARE(Opzetten(omgeving, &uit, &fout), 0);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT versie FROM schema_versie")).toInt(),
+             KlasBestand::SchemaVersie);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM schema_versie")).toInt(), 1);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM antwoorden")).toInt(), 1);
+    // The view has what a school's report needs.
+    const QList<QVariantList> kolommen =
+        m_server->Rijen(db, QStringLiteral("SELECT column_name FROM information_schema.columns"
+                                           " WHERE table_name = 'antwoorden'"));
+    QStringList namen;
+    for (const QVariantList &rij : kolommen)
+        namen.append(rij.first().toString());
+    for (const char *kolom :
+         {"klas", "naam", "moment", "doelgetal", "niveau", "gegeven", "juist_antwoord", "antwoord",
+          "juist", "punten", "score", "duur_ms", "getimed", "versie"})
+        QVERIFY2(namen.contains(QLatin1String(kolom)), kolom);
+    // The two roles, and what each may do.
+    for (const auto &[rol, tabel, recht, mag] :
+         {std::tuple{"zwenteren_programma", "antwoord", "INSERT", true},
+          std::tuple{"zwenteren_programma", "antwoord", "DELETE", false},
+          std::tuple{"zwenteren_programma", "antwoorden", "SELECT", true},
+          std::tuple{"zwenteren_leerkracht", "antwoorden", "SELECT", true},
+          std::tuple{"zwenteren_leerkracht", "antwoord", "DELETE", true},
+          std::tuple{"zwenteren_leerkracht", "antwoord", "INSERT", false}}) {
+        QCOMPARE(
+            m_server
+                ->Waarde(db,
+                         QStringLiteral("SELECT has_table_privilege(?::text, ?::text, ?::text)"),
+                         {QString::fromLatin1(rol), QString::fromLatin1(tabel),
+                          QString::fromLatin1(recht)})
+                .toBool(),
+            mag);
+    }
+}
+
+void TstKlas::opzettenMetInstellingen_data()
+{
+    QTest::addColumn<QString>("systeem");   // the connection in the system's file
+    QTest::addColumn<QString>("gebruiker"); // the connection in the user's own file
+    QTest::addColumn<bool>("gelukt");
+
+    QTest::newRow("systeem") << "goed" << QString() << true;
+    QTest::newRow("gebruiker gaat voor") << "dicht"
+                                         << "goed" << true;
+    QTest::newRow("server dicht") << "dicht" << QString() << false;
+    QTest::newRow("met wachtwoord, dicht") << "dicht wachtwoord" << QString() << false;
+    QTest::newRow("geen instelling") << QString() << QString() << false;
+}
+
+void TstKlas::opzettenMetInstellingen()
+{
+    QFETCH(QString, systeem);
+    QFETCH(QString, gebruiker);
+    QFETCH(bool, gelukt);
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    QTcpServer vrij;
+    QVERIFY(vrij.listen(QHostAddress::LocalHost, 0));
+    const int dichtePoort = vrij.serverPort();
+    vrij.close();
+    auto verbinding = [&](const QString &soort) -> QString {
+        if (soort.isNull())
+            return QString();
+        if (soort == QLatin1String("goed"))
+            return m_server->Verbinding(db);
+        QString v = QStringLiteral("host=127.0.0.1 port=%1 dbname=x user=y").arg(dichtePoort);
+        if (soort.contains(QLatin1String("wachtwoord")))
+            v += QStringLiteral(" password=geheim");
+        return v;
+    };
+    const QString tag =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString sys = SchrijfInstelling(Pad(QStringLiteral("sys-") + tag), verbinding(systeem),
+                                          systeem.isNull() ? QString() : QStringLiteral("3C"));
+    const QString eigen =
+        SchrijfInstelling(Pad(QStringLiteral("eigen-") + tag), verbinding(gebruiker), QString());
+    QString uit;
+    QString fout;
+    const int code = Opzetten(
+        {QStringLiteral("XDG_CONFIG_DIRS=") + sys, QStringLiteral("XDG_CONFIG_HOME=") + eigen},
+        &uit, &fout);
+    QCOMPARE(code == 0, gelukt);
+    QVERIFY(code != -1);
+    if (!gelukt) {
+        // One plain Dutch line (with the note about a password first, when there was one).
+        const QStringList regels = fout.trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(regels.size(), systeem.contains(QLatin1String("wachtwoord")) ? 2 : 1);
+        QVERIFY2(regels.last().contains(QLatin1String("niet bereikbaar")) ||
+                     regels.last().contains(QLatin1String("geen klassenserver ingesteld")),
+                 qPrintable(fout));
+    }
+    QVERIFY2(!(uit + fout).contains(QLatin1String("geheim")), qPrintable(fout));
+}
+
+void TstKlas::tweeKopieen()
+{
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    const KlasInstellingen instellingen = Instellingen(db, QStringLiteral("5B"));
+    Kopie a(Pad(QStringLiteral("a.db")), instellingen);
+    Kopie b(Pad(QStringLiteral("b.db")), instellingen);
+    QSignalSpy tabelA(a.Klas.get(), &KlasOpslag::KlasTabel);
+    QSignalSpy tabelB(b.Klas.get(), &KlasOpslag::KlasTabel);
+
+    // Two children practising at once, with equal scores among them.
+    const QList<qint32> scoresA{1, 2, 3, 3, 5, 6, 6, 8, 9, 9, 12, 4};
+    const QList<qint32> scoresB{2, 3, 3, 4, 6, 6, 7, 9, 9, 10, 12, 1};
+    for (int i = 0; i < scoresA.size(); ++i) {
+        a.Historie->Bewaar(Antwoord(QStringLiteral("Anna"), scoresA.at(i), 1 + i % 4));
+        b.Historie->Bewaar(Antwoord(QStringLiteral("Bram"), scoresB.at(i), 1 + i % 3));
+    }
+    const int totaal = int(scoresA.size() + scoresB.size());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM antwoord")).toInt(), totaal,
+        20000);
+    QTRY_COMPARE_WITH_TIMEOUT(a.Klas->Verstuurd() + b.Klas->Verstuurd(), qint64(totaal), 20000);
+
+    // What one shared score file would hold after the same entries in the order the server
+    // numbered them (two copies' transactions interleave: their answers' numbers may not be in
+    // the same order as their score entries').
+    ScoreTabel bestand;
+    for (const QVariantList &rij : m_server->Rijen(
+             db, QStringLiteral("SELECT naam, score, niveau FROM score ORDER BY volgnummer")))
+        ZetIn(bestand, {rij.at(0).toString(), rij.at(1).toDouble(), rij.at(2).toDouble()});
+
+    // Both copies show the class's one top ten.
+    tabelA.clear();
+    tabelB.clear();
+    a.Klas->VraagTabel();
+    b.Klas->VraagTabel();
+    QTRY_VERIFY_WITH_TIMEOUT(!tabelA.isEmpty() && !tabelB.isEmpty(), 10000);
+    const ScoreTabel klasA = tabelA.last().first().value<ScoreTabel>();
+    const ScoreTabel klasB = tabelB.last().first().value<ScoreTabel>();
+    QCOMPARE(Tekst(klasA), Tekst(bestand));
+    QCOMPARE(Tekst(klasB), Tekst(bestand));
+    QVERIFY(Gelijk(klasA, klasB));
+    QVERIFY(std::count(klasA.Namen.begin(), klasA.Namen.end(), QStringLiteral("Anna")) > 0);
+    QVERIFY(std::count(klasA.Namen.begin(), klasA.Namen.end(), QStringLiteral("Bram")) > 0);
+}
+
+void TstKlas::zelfdeRegelAlsHetBestand()
+{
+    // One stream through the server and through the file's rule: ties keep the earlier entry, an
+    // entry equal to the tenth stays out, 0 never enters, a name enters as often as it beats
+    // the tenth.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    Kopie k(Pad(QStringLiteral("regel.db")), Instellingen(db, QStringLiteral("6")));
+    const QList<std::pair<const char *, qint32>> stroom{
+        {"Anna", 0},  {"Anna", 5}, {"Bram", 5}, {"Cas", 20},  {"Dirk", 15}, {"Eva", 15},
+        {"Fien", 10}, {"Anna", 5}, {"Gijs", 3}, {"Hans", 3},  {"Ilse", 1},  {"Jan", 15},
+        {"Kim", 3},   {"Lot", 2},  {"Mo", 1},   {"Nina", 16}, {"Otto", 3},  {"Piet", 0}};
+    ScoreTabel bestand;
+    QString naam;
+    for (const auto &[wie, score] : stroom) {
+        naam = QString::fromUtf8(wie);
+        BewaarScore(bestand, naam, QString::number(score), 2);
+        k.Historie->Bewaar(Antwoord(naam, score, 2));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(k.Klas->Verstuurd(), qint64(stroom.size()), 20000);
+    QSignalSpy tabel(k.Klas.get(), &KlasOpslag::KlasTabel);
+    k.Klas->VraagTabel();
+    QVERIFY(tabel.wait(10000));
+    QCOMPARE(Tekst(tabel.last().first().value<ScoreTabel>()), Tekst(bestand));
+}
+
+void TstKlas::serverWegEnTerug()
+{
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    Kopie k(Pad(QStringLiteral("weg.db")), Instellingen(db, QStringLiteral("7")));
+    QSignalSpy onbereikbaar(k.Klas.get(), &KlasOpslag::Onbereikbaar);
+    QSignalSpy verbonden(k.Klas.get(), &KlasOpslag::Verbonden);
+    QVERIFY(verbonden.wait(10000));
+    qint32 score = 0;
+    auto antwoord = [&] { k.Historie->Bewaar(Antwoord(QStringLiteral("Sam"), ++score)); };
+
+    for (int i = 0; i < 10; ++i)
+        antwoord();
+    QTRY_COMPARE_WITH_TIMEOUT(k.Klas->Verstuurd(), qint64(10), 20000);
+
+    // The server stops during the stream; the drill goes on and the history keeps everything.
+    QVERIFY(m_server->Stop());
+    for (int i = 0; i < 10; ++i)
+        antwoord();
+    QTRY_COMPARE_WITH_TIMEOUT(k.AantalBewaard(), qint64(20), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!onbereikbaar.isEmpty(), 20000);
+    QVERIFY(!k.Klas->IsVerbonden());
+    QVERIFY(onbereikbaar.first().first().toString().contains(QLatin1String("niet bereikbaar")));
+    QCOMPARE(onbereikbaar.size(), 1);
+
+    QVERIFY(m_server->Begin());
+    for (int i = 0; i < 10; ++i)
+        antwoord();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM antwoord")).toInt(), 30, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(k.Klas->Verstuurd(), qint64(30), 20000);
+
+    // Nothing lost, nothing twice: the server holds exactly the history's answers.
+    QStringList lokaal;
+    bool gelezen = false;
+    k.Historie->Vraag(
+        nullptr,
+        [](Geschiedenisbestand &b) {
+            QStringList uit;
+            b.LeesAntwoorden(QStringLiteral("Sam"), [&](const Antwoordregel &r) {
+                uit.append(r.Id);
+                return true;
+            });
+            return uit;
+        },
+        [&](const QStringList &uit) {
+            lokaal = uit;
+            gelezen = true;
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(gelezen, 10000);
+    QCOMPARE(lokaal.size(), 30);
+    QStringList opServer;
+    for (const QVariantList &rij :
+         m_server->Rijen(db, QStringLiteral("SELECT id::text FROM antwoord")))
+        opServer.append(rij.first().toString());
+    lokaal.sort();
+    opServer.sort();
+    QCOMPARE(opServer, lokaal);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM score")).toInt(), 30);
+
+    // An answer sent again (a second copy on the same history, a mark that could not be written)
+    // is stored once.
+    {
+        KlasBestand nogEens(Instellingen(db, QStringLiteral("7")), 3000);
+        QVERIFY(nogEens.Open());
+        QList<Antwoordregel> alles;
+        for (const QString &id : std::as_const(lokaal)) {
+            Antwoordregel r = Antwoord(QStringLiteral("Sam"), 99);
+            r.Id = id;
+            alles.append(r);
+        }
+        QVERIFY(nogEens.Verstuur(alles));
+    }
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM antwoord")).toInt(), 30);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT max(score) FROM score")).toInt(), 30);
+}
+
+void TstKlas::anderenZonderEigenAntwoord()
+{
+    // A copy whose child is still reading sees what the others entered.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    const KlasInstellingen instellingen = Instellingen(db, QStringLiteral("9"));
+    KlasOpslag::Afstelling nakijken = Vlug();
+    nakijken.NakijkMs = 100;
+    Kopie stil(Pad(QStringLiteral("stil.db")), instellingen, nakijken);
+    Kopie ander(Pad(QStringLiteral("ander.db")), instellingen);
+    QSignalSpy tabel(stil.Klas.get(), &KlasOpslag::KlasTabel);
+    ander.Historie->Bewaar(Antwoord(QStringLiteral("Ruben"), 12));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        stil.Klas->HeeftTabel() && stil.Klas->Tabel().Namen[0] == QLatin1String("Ruben"), 20000);
+    QVERIFY(!tabel.isEmpty());
+    QCOMPARE(stil.Klas->Verstuurd(), qint64(0));
+}
+
+void TstKlas::geweigerd_data()
+{
+    QTest::addColumn<QString>("soort");
+    QTest::addColumn<QString>("verwacht");
+    QTest::newRow("verkeerd wachtwoord") << "wachtwoordbestand"
+                                         << "aanmelding geweigerd";
+    QTest::newRow("wachtwoord in de instelling telt niet") << "instelling"
+                                                           << "aanmelding geweigerd";
+    QTest::newRow("onbereikbare host") << "dicht"
+                                       << "niet bereikbaar";
+    QTest::newRow("geen database") << "geen database"
+                                   << "bestaat niet";
+    QTest::newRow("niet ingericht") << "leeg"
+                                    << "nog niet ingericht";
+}
+
+void TstKlas::geweigerd()
+{
+    QFETCH(QString, soort);
+    QFETCH(QString, verwacht);
+    SERVER();
+    QTcpServer vrij;
+    QVERIFY(vrij.listen(QHostAddress::LocalHost, 0));
+    const int dichtePoort = vrij.serverPort();
+    vrij.close();
+
+    const QString pgpass = Pad(QStringLiteral("pgpass"));
+    QFile::remove(pgpass);
+    QString verbinding;
+    if (soort == QLatin1String("wachtwoordbestand")) {
+        QFile f(pgpass);
+        QVERIFY(f.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        f.write(QStringLiteral("127.0.0.1:%1:*:juf:fout\n").arg(m_server->Poort()).toUtf8());
+        f.close();
+        verbinding = QStringLiteral("host=127.0.0.1 port=%1 dbname=postgres user=juf")
+                         .arg(m_server->Poort());
+    } else if (soort == QLatin1String("instelling")) {
+        // The right password, but in the setting: not used.
+        verbinding = QStringLiteral("host=127.0.0.1 port=%1 dbname=postgres user=juf "
+                                    "password=geheim")
+                         .arg(m_server->Poort());
+    } else if (soort == QLatin1String("dicht")) {
+        verbinding =
+            QStringLiteral("host=127.0.0.1 port=%1 dbname=klas user=machine").arg(dichtePoort);
+    } else if (soort == QLatin1String("geen database")) {
+        verbinding =
+            m_server->Verbinding(QStringLiteral("bestaat_niet"), QStringLiteral("machine"));
+    } else {
+        verbinding = m_server->Verbinding(QStringLiteral("postgres"), QStringLiteral("machine"));
+    }
+    qputenv("PGPASSFILE", pgpass.toLocal8Bit());
+
+    Kopie k(Pad(QStringLiteral("geweigerd-") + soort + QStringLiteral(".db")),
+            KlasInstellingen::Uit(verbinding, QStringLiteral("8")));
+    QSignalSpy onbereikbaar(k.Klas.get(), &KlasOpslag::Onbereikbaar);
+    QSignalSpy melding(k.Klas.get(), &KlasOpslag::Melding);
+    for (int i = 1; i <= 5; ++i)
+        k.Historie->Bewaar(Antwoord(QStringLiteral("Tess"), i));
+    // The drill goes on: every answer is in the history, marked for the next send.
+    QTRY_COMPARE_WITH_TIMEOUT(k.AantalBewaard(), qint64(5), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!onbereikbaar.isEmpty(), 20000);
+    const QString regel = onbereikbaar.first().first().toString();
+    QVERIFY2(regel.contains(verwacht), qPrintable(regel));
+    QVERIFY(!regel.contains(QLatin1Char('\n')));
+    QVERIFY(!regel.contains(QLatin1String("geheim")));
+    QCOMPARE(k.Klas->Verstuurd(), qint64(0));
+    // Queued at the start, so it came before the first attempt's outcome.
+    QCOMPARE(melding.size(), soort == QLatin1String("instelling") ? 1 : 0);
+    qunsetenv("PGPASSFILE");
+    // Said once, however often it is tried again.
+    QCOMPARE(onbereikbaar.size(), 1);
+}
+
+void TstKlas::namenDieSqlBreken_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("klas");
+    QTest::newRow("aanhalingsteken") << "O'Brien"
+                                     << "5'B";
+    QTest::newRow("sql") << "Robert'); DROP TABLE antwoord; --"
+                         << "x'; DELETE FROM score WHERE ''='";
+    QTest::newRow("backslash") << "back\\slash\\'"
+                               << "\\";
+    QTest::newRow("emoji") << QString::fromUtf8("Zoë 🦊👩‍👧")
+                           << QString::fromUtf8("groep 🌈");
+    QTest::newRow("dollars en vraagteken") << "$$ $1 ? :naam"
+                                           << "$$";
+    QTest::newRow("procent en streep") << "%_%"
+                                       << "%";
+    QTest::newRow("lang") << QString(500, QLatin1Char('x')) << "5B";
+}
+
+void TstKlas::namenDieSqlBreken()
+{
+    QFETCH(QString, naam);
+    QFETCH(QString, klas);
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    Kopie k(Pad(db + QStringLiteral(".db")), Instellingen(db, klas));
+    k.Historie->Bewaar(Antwoord(naam, 4));
+    k.Historie->Bewaar(Antwoord(QStringLiteral("Gewoon"), 2));
+    QTRY_COMPARE_WITH_TIMEOUT(k.Klas->Verstuurd(), qint64(2), 20000);
+    // Stored as given, in the class as given, and the tables are all still there.
+    QCOMPARE(m_server
+                 ->Waarde(db,
+                          QStringLiteral("SELECT naam FROM antwoorden WHERE klas = ? AND "
+                                         "score = 4"),
+                          {klas})
+                 .toString(),
+             naam);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM score")).toInt(), 2);
+    QSignalSpy tabel(k.Klas.get(), &KlasOpslag::KlasTabel);
+    k.Klas->VraagTabel();
+    QVERIFY(tabel.wait(10000));
+    QCOMPARE(tabel.last().first().value<ScoreTabel>().Namen[0], naam);
+}
+
+void TstKlas::leerkracht()
+{
+    // The teacher's view: every child of the class, her week, and removing one child.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    {
+        KlasBestand programma(Instellingen(db, QStringLiteral("5B")), 3000);
+        QVERIFY(programma.Open());
+        QList<Antwoordregel> regels;
+        for (int i = 0; i < 4; ++i) {
+            Antwoordregel r = Antwoord(QStringLiteral("Anna"), i + 1);
+            r.Juist = i != 0;
+            regels.append(r);
+        }
+        regels.append(Antwoord(QStringLiteral("Bram"), 1));
+        QVERIFY(programma.Verstuur(regels));
+        // The program's role may not remove a child.
+        QCOMPARE(programma.Verwijder(QStringLiteral("Anna")), qint64(-1));
+        KlasBestand andereKlas(Instellingen(db, QStringLiteral("6A")), 3000);
+        QVERIFY(andereKlas.Open());
+        QVERIFY(andereKlas.Verstuur({Antwoord(QStringLiteral("Cas"), 1)}));
+    }
+    KlasBestand juf(Instellingen(db, QStringLiteral("5B"), m_server->Beheerder()), 3000);
+    QVERIFY(juf.Open());
+    QList<KlasKind> kinderen;
+    QVERIFY(juf.Kinderen(QDate::currentDate(), kinderen));
+    QCOMPARE(kinderen.size(), 2);
+    QCOMPARE(kinderen.at(0).Naam, QStringLiteral("Anna"));
+    QCOMPARE(kinderen.at(0).DezeWeek, 4);
+    QCOMPARE(kinderen.at(0).JuistDezeWeek, 3);
+    QCOMPARE(kinderen.at(1).Naam, QStringLiteral("Bram"));
+    QVERIFY(kinderen.at(1).Laatste.isValid());
+    QCOMPARE(juf.PerDag(QStringLiteral("Anna"), QDateTime()).size(), 1);
+    QCOMPARE(juf.OefenNogEens(QStringLiteral("Anna"), QDateTime(), 5000).size(), 1);
+    QCOMPARE(juf.Verwijder(QStringLiteral("Anna")), qint64(4));
+    QVERIFY(juf.Kinderen(QDate::currentDate(), kinderen));
+    QCOMPARE(kinderen.size(), 1);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM score")).toInt(), 2);
+}
+
+void TstKlas::vensters()
+{
+    // The list window and the progress window of one copy, with a second copy answering into
+    // the same class; then the server goes away and comes back.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    const KlasInstellingen instellingen = Instellingen(db, QStringLiteral("5B"));
+    Proefmap p;
+    QVERIFY(p.Klaar());
+    p.Ctx.Historie = std::make_unique<Geschiedenis>(p.Pad() + QStringLiteral("/anna.db"));
+    p.Ctx.Klas = std::make_unique<KlasOpslag>(instellingen, *p.Ctx.Historie, Vlug());
+    Kopie bram(Pad(QStringLiteral("bram.db")), instellingen);
+
+    auto *lijst = new frmScores1(p.Ctx);
+    auto regels = [&] {
+        QStringList uit;
+        for (int i = 0; i < lijst->lstScores->count(); ++i)
+            uit.append(lijst->lstScores->item(i)->text());
+        return uit.join(QLatin1Char('|'));
+    };
+    p.Ctx.Historie->Bewaar(Antwoord(QStringLiteral("Anna"), 40));
+    bram.Historie->Bewaar(Antwoord(QStringLiteral("Bram"), 50));
+    QTRY_COMPARE_WITH_TIMEOUT(bram.Klas->Verstuurd(), qint64(1), 20000);
+    p.Ctx.Historie->Bewaar(Antwoord(QStringLiteral("Anna"), 45));
+    QTRY_VERIFY_WITH_TIMEOUT(regels().contains(QLatin1String("Bram")) &&
+                                 regels().count(QLatin1String("Anna")) == 2,
+                             20000);
+    QCOMPARE(lijst->windowTitle(), QStringLiteral("   DROMPEL  -  DE  TOP  10  -  KLAS  5B"));
+    QVERIFY(lijst->lblKlas->text().contains(QLatin1String("klas 5B")));
+    QVERIFY(!regels().contains(QLatin1String("Piet"))); // the score file's
+
+    {
+        // The teacher's view: both children, with their week.
+        frmVoortgang voortgang(*p.Ctx.Historie, p.Ctx.Klas.get());
+        QSignalSpy getoond(&voortgang, &frmVoortgang::KinderenGetoond);
+        QVERIFY(getoond.wait(10000));
+        auto *kinderen = voortgang.findChild<QTreeWidget *>(QStringLiteral("lstKinderen"));
+        QCOMPARE(kinderen->topLevelItemCount(), 2);
+        QCOMPARE(kinderen->topLevelItem(0)->text(0), QStringLiteral("Anna"));
+        QCOMPARE(kinderen->topLevelItem(0)->text(1), QStringLiteral("2"));
+        QCOMPARE(kinderen->topLevelItem(0)->text(2), QStringLiteral("100%"));
+        QCOMPARE(kinderen->topLevelItem(1)->text(0), QStringLiteral("Bram"));
+        QCOMPARE(kinderen->topLevelItem(1)->text(1), QStringLiteral("1"));
+        QVERIFY(voortgang.windowTitle().contains(QLatin1String("klas 5B")));
+        QSignalSpy grafiek(&voortgang, &frmVoortgang::VoortgangGetoond);
+        voortgang.KiesKind(QStringLiteral("Bram"));
+        QVERIFY(grafiek.wait(10000));
+        QCOMPARE(voortgang.GekozenKind(), QStringLiteral("Bram"));
+    }
+
+    // Without the server the list is this computer's again, and says why.
+    QVERIFY(m_server->Stop());
+    p.Ctx.Historie->Bewaar(Antwoord(QStringLiteral("Anna"), 46));
+    QTRY_COMPARE_WITH_TIMEOUT(lijst->windowTitle(), QStringLiteral("   DROMPEL  -  DE  TOP  10"),
+                              20000);
+    QTRY_VERIFY_WITH_TIMEOUT(lijst->lblKlas->text().contains(QLatin1String("niet bereikbaar")),
+                             20000);
+    QVERIFY(m_server->Begin());
+    QTRY_VERIFY_WITH_TIMEOUT(lijst->windowTitle().contains(QLatin1String("KLAS")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(regels().contains(QLatin1String("46")), 20000);
+    delete lijst;
+}
+
+int main(int argc, char *argv[])
+{
+    // The test's own settings folders, empty: no [Klas] from this machine.
+    QTemporaryDir instellingen;
+    qputenv("XDG_CONFIG_HOME", (instellingen.path() + QStringLiteral("/eigen")).toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", (instellingen.path() + QStringLiteral("/systeem")).toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("TELVIX"));
+    QApplication::setApplicationName(QStringLiteral("Zwenteren"));
+    TstKlas test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_klas.moc"
