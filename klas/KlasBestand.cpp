@@ -114,10 +114,16 @@ void KlasBestand::ZetFout(const QSqlError &fout)
     m_fout = fout.text().simplified();
     const QString tekst = m_fout.toLower();
     const QString server = m_instellingen.Omschrijving();
-    if (tekst.contains(QLatin1String("password")) ||
-        tekst.contains(QLatin1String("authentication")) ||
-        tekst.contains(QLatin1String("pg_hba.conf")) || tekst.contains(QLatin1String("role")) ||
-        tekst.contains(QLatin1String("permission denied"))) {
+    if (tekst.contains(QLatin1String("row-level security"))) {
+        m_uitleg = QStringLiteral("Deze computer hoort op de klassenserver %1 niet bij de klas "
+                                  "\"%2\"; vraag de beheerder om hem bij die klas te zetten. "
+                                  "Zwenteren oefent verder en bewaart de antwoorden hier.")
+                       .arg(server, m_instellingen.Naam);
+    } else if (tekst.contains(QLatin1String("password")) ||
+               tekst.contains(QLatin1String("authentication")) ||
+               tekst.contains(QLatin1String("pg_hba.conf")) ||
+               tekst.contains(QLatin1String("role")) ||
+               tekst.contains(QLatin1String("permission denied"))) {
         m_uitleg = QStringLiteral("De klassenserver %1 laat deze computer niet binnen (aanmelding "
                                   "geweigerd); Zwenteren oefent verder en bewaart de antwoorden "
                                   "hier.")

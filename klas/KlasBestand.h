@@ -31,7 +31,7 @@ class KlasBestand
 {
 public:
     // The schema version this program reads and writes; `--klas-opzetten` brings a server to it.
-    static constexpr int SchemaVersie = 1;
+    static constexpr int SchemaVersie = 2;
     // A statement that takes longer (a server in trouble) is given up; what it sent stays in the
     // outbox.
     static constexpr int OpdrachtMs = 5000;

@@ -47,6 +47,21 @@ CREATE VIEW antwoorden AS
            id AS antwoord_id
     FROM antwoord;
 
+-- stap 2
+-- The classes each computer's login belongs to: the program's role sees and adds the answers and
+-- score entries of those classes only; the teacher's role sees every class. The table owner (the
+-- administrator) fills it: INSERT INTO klas_login VALUES ('groep6', 'groep 6').
+CREATE TABLE klas_login (
+    login name NOT NULL,
+    klas text NOT NULL,
+    PRIMARY KEY (login, klas)
+);
+ALTER TABLE klas_login ENABLE ROW LEVEL SECURITY;
+ALTER TABLE antwoord ENABLE ROW LEVEL SECURITY;
+ALTER TABLE score ENABLE ROW LEVEL SECURITY;
+-- The view reads with the rights of whoever asks, so the rows each may see are the same there.
+ALTER VIEW antwoorden SET (security_invoker = true);
+
 -- rechten
 DO $$
 BEGIN
@@ -66,3 +81,21 @@ GRANT SELECT ON antwoorden TO zwenteren_programma;
 -- The teacher: reads every class, removes a child.
 GRANT SELECT, DELETE ON antwoord, score TO zwenteren_leerkracht;
 GRANT SELECT ON antwoorden TO zwenteren_leerkracht;
+-- Which rows each role may see and add; made anew each time, so a new version can change them.
+GRANT SELECT ON klas_login TO zwenteren_programma, zwenteren_leerkracht;
+DROP POLICY IF EXISTS eigen_login ON klas_login;
+CREATE POLICY eigen_login ON klas_login TO zwenteren_programma USING (login = session_user);
+DROP POLICY IF EXISTS elke_klas ON klas_login;
+CREATE POLICY elke_klas ON klas_login TO zwenteren_leerkracht USING (true);
+DROP POLICY IF EXISTS eigen_klas ON antwoord;
+CREATE POLICY eigen_klas ON antwoord TO zwenteren_programma
+    USING (klas IN (SELECT l.klas FROM klas_login l WHERE l.login = session_user))
+    WITH CHECK (klas IN (SELECT l.klas FROM klas_login l WHERE l.login = session_user));
+DROP POLICY IF EXISTS elke_klas ON antwoord;
+CREATE POLICY elke_klas ON antwoord TO zwenteren_leerkracht USING (true);
+DROP POLICY IF EXISTS eigen_klas ON score;
+CREATE POLICY eigen_klas ON score TO zwenteren_programma
+    USING (klas IN (SELECT l.klas FROM klas_login l WHERE l.login = session_user))
+    WITH CHECK (klas IN (SELECT l.klas FROM klas_login l WHERE l.login = session_user));
+DROP POLICY IF EXISTS elke_klas ON score;
+CREATE POLICY elke_klas ON score TO zwenteren_leerkracht USING (true);

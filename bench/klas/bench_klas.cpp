@@ -129,6 +129,7 @@ int main(int argc, char *argv[])
     }
     server.Voer(QStringLiteral("postgres"),
                 QStringLiteral("CREATE ROLE machine LOGIN IN ROLE zwenteren_programma"));
+    server.Voer(db, QStringLiteral("INSERT INTO klas_login VALUES ('machine', 'groep 6')"));
     const KlasInstellingen instellingen = KlasInstellingen::Uit(
         server.Verbinding(db, QStringLiteral("machine")), QStringLiteral("groep 6"));
 

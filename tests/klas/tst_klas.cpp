@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUuid>
 #include <memory>
 
 #include "Context.h"
@@ -114,6 +115,7 @@ private slots:
     void geweigerd();
     void namenDieSqlBreken_data();
     void namenDieSqlBreken();
+    void andereKlas();
     void leerkracht();
     void vensters();
 
@@ -171,6 +173,11 @@ QString TstKlas::NieuweKlas()
 KlasInstellingen TstKlas::Instellingen(const QString &database, const QString &klas,
                                        const QString &gebruiker)
 {
+    // The administrator puts the computers' login in the class (nothing happens where there is no
+    // such database).
+    m_server->Voer(database,
+                   QStringLiteral("INSERT INTO klas_login VALUES (?, ?) ON CONFLICT DO NOTHING"),
+                   {gebruiker, QString(klas).remove(QChar(0))});
     return KlasInstellingen::Uit(m_server->Verbinding(database, gebruiker), klas);
 }
 
@@ -708,6 +715,69 @@ void TstKlas::namenDieSqlBreken()
     k.Klas->VraagTabel();
     QVERIFY(tabel.wait(10000));
     QCOMPARE(tabel.last().first().value<ScoreTabel>().Namen[0], naam);
+}
+
+void TstKlas::andereKlas()
+{
+    // A computer's login sees and adds the rows of its own class only, also in the view.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QVERIFY2(
+        m_server
+            ->Voer(db,
+                   QStringLiteral("INSERT INTO antwoord (id, klas, naam, moment, doelgetal,"
+                                  " niveau, gegeven, juist_antwoord, antwoord, juist, punten,"
+                                  " score, duur_ms, getimed, versie) VALUES (?, '6A', 'Els',"
+                                  " now(), 10, 1, '4', '6', '6', true, 1, 9, 900, false, '1')"),
+                   {id})
+            .isEmpty(),
+        "een antwoord van klas 6A");
+    QVERIFY(m_server
+                ->Voer(db,
+                       QStringLiteral("INSERT INTO score (antwoord, klas, naam, score, niveau)"
+                                      " VALUES (?, '6A', 'Els', 9, 1)"),
+                       {id})
+                .isEmpty());
+
+    Kopie eigen(Pad(db + QStringLiteral("-5b.db")), Instellingen(db, QStringLiteral("5B")));
+    eigen.Historie->Bewaar(Antwoord(QStringLiteral("Anna"), 3));
+    QTRY_COMPARE_WITH_TIMEOUT(eigen.Klas->Verstuurd(), qint64(1), 20000);
+    QSignalSpy tabel(eigen.Klas.get(), &KlasOpslag::KlasTabel);
+    eigen.Klas->VraagTabel();
+    QVERIFY(tabel.wait(10000));
+    QCOMPARE(tabel.last().first().value<ScoreTabel>().Namen[0], QStringLiteral("Anna"));
+    QVERIFY(tabel.last().first().value<ScoreTabel>().Namen[1].isEmpty());
+    {
+        KlasBestand programma(Instellingen(db, QStringLiteral("5B")), 3000);
+        QVERIFY(programma.Open());
+        QList<KlasKind> kinderen;
+        QVERIFY(programma.Kinderen(QDate::currentDate(), kinderen));
+        QCOMPARE(kinderen.size(), 1);
+        QCOMPARE(kinderen.at(0).Naam, QStringLiteral("Anna"));
+    }
+
+    // A class the login is not in: nothing reaches the server, one plain line, nothing lost.
+    const QString geenLogin = QStringLiteral("host=%1 port=%2 dbname=%3 user=machine")
+                                  .arg(m_server->Socketmap())
+                                  .arg(m_server->Poort())
+                                  .arg(db);
+    Kopie vreemd(Pad(db + QStringLiteral("-6a.db")),
+                 KlasInstellingen::Uit(geenLogin, QStringLiteral("6A")));
+    QSignalSpy onbereikbaar(vreemd.Klas.get(), &KlasOpslag::Onbereikbaar);
+    vreemd.Historie->Bewaar(Antwoord(QStringLiteral("Piet"), 50));
+    QTRY_VERIFY_WITH_TIMEOUT(!onbereikbaar.isEmpty(), 20000);
+    QVERIFY2(onbereikbaar.last().first().toString().contains(QStringLiteral("niet bij de klas")),
+             qPrintable(onbereikbaar.last().first().toString()));
+    QCOMPARE(vreemd.Klas->Verstuurd(), qint64(0));
+    QCOMPARE(
+        m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM antwoord WHERE naam = 'Piet'"))
+            .toInt(),
+        0);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT max(score) FROM score WHERE klas = '6A'"))
+                 .toInt(),
+             9);
 }
 
 void TstKlas::leerkracht()
