@@ -222,10 +222,14 @@ void Synth::GeefVrij(Stuk *stuk)
 // The tune goes to the player still waiting for it, else it is freed.
 void Synth::Aflever(quint64 nummer, Stuk *stuk)
 {
-    if (stuk && !stuk->speler) {
-        GeefVrij(stuk); // a tune FluidSynth would not take
+    // A tune FluidSynth would not take, or one that finished loading while the synthesiser
+    // was being taken down (the loop frees it before it ends).
+    if (stuk && (!stuk->speler || m_stoppen)) {
+        GeefVrij(stuk);
         stuk = nullptr;
     }
+    if (m_stoppen)
+        return;
     if (nummer == m_wachtOp) {
         m_wachtOp = 0;
         m_stuk = stuk;
