@@ -553,23 +553,9 @@ QList<KindOverzicht> Geschiedenisbestand::Kinderen()
     return kinderen;
 }
 
-QList<DagTotaal> Geschiedenisbestand::PerDag(const QString &naam, const QDateTime &vanaf)
+QList<DagTotaal> PerDagUitKwartieren(QSqlQuery &q)
 {
     QList<DagTotaal> dagen;
-    if (!m_verbinding)
-        return dagen;
-    // Totals per quarter of an hour (UTC), summed here into local days: every time zone's offset
-    // and every change of summer time falls on a quarter, and integer sums cost the database far
-    // less than a local date for every answer of a long history.
-    constexpr qint64 KwartierMs = 15 * 60 * 1000;
-    QSqlQuery q(m_verbinding->Db);
-    if (!Lees(q,
-              QStringLiteral("SELECT moment / ? AS kwartier, count(*), sum(juist), sum(duur_ms)"
-                             " FROM antwoord"
-                             " WHERE kind = (SELECT id FROM kind WHERE naam = ?) AND moment >= ?"
-                             " GROUP BY kwartier ORDER BY kwartier"),
-              {KwartierMs, naam, VanafMs(vanaf)}))
-        return dagen;
     qint64 dagBegin = 0;
     qint64 dagEinde = 0;
     double somMs = 0;
@@ -593,6 +579,24 @@ QList<DagTotaal> Geschiedenisbestand::PerDag(const QString &naam, const QDateTim
     }
     sluitDag();
     return dagen;
+}
+
+QList<DagTotaal> Geschiedenisbestand::PerDag(const QString &naam, const QDateTime &vanaf)
+{
+    QList<DagTotaal> dagen;
+    if (!m_verbinding)
+        return dagen;
+    // Integer sums per quarter cost the database far less than a local date for every answer of
+    // a long history.
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q,
+              QStringLiteral("SELECT moment / ? AS kwartier, count(*), sum(juist), sum(duur_ms)"
+                             " FROM antwoord"
+                             " WHERE kind = (SELECT id FROM kind WHERE naam = ?) AND moment >= ?"
+                             " GROUP BY kwartier ORDER BY kwartier"),
+              {KwartierMs, naam, VanafMs(vanaf)}))
+        return dagen;
+    return PerDagUitKwartieren(q);
 }
 
 QList<Oefenpunt> Geschiedenisbestand::OefenNogEens(const QString &naam, const QDateTime &vanaf,

@@ -11,6 +11,8 @@
 
 #include "Antwoordregel.h"
 
+class QSqlQuery;
+
 class QSqlDatabase;
 class QSqlQuery;
 
@@ -27,6 +29,12 @@ struct DagTotaal {
     int Juist = 0;
     double GemiddeldeMs = 0; // mean time to answer
 };
+
+// The progress queries count per quarter of an hour (UTC): every time zone's offset and every
+// change of summer time falls on a quarter. KwartierMs is a quarter; PerDagUitKwartieren sums
+// rows of (quarter number, answers, right, sum of the times in ms), in order, into local days.
+constexpr qint64 KwartierMs = 15 * 60 * 1000;
+QList<DagTotaal> PerDagUitKwartieren(QSqlQuery &rijen);
 
 // What a child gets wrong or answers slowly, for one target and level.
 struct Oefenpunt {

@@ -383,7 +383,6 @@ QList<DagTotaal> KlasBestand::PerDag(const QString &naam, const QDateTime &vanaf
     if (!IsOpen())
         return dagen;
     // As the history does it: totals per quarter of an hour, summed here into local days.
-    constexpr qint64 KwartierMs = 15 * 60 * 1000;
     QSqlQuery q(m_verbinding->Db);
     if (!Lees(q,
               QStringLiteral("SELECT floor(extract(epoch FROM moment) * 1000 / ?)::bigint AS k,"
@@ -392,29 +391,7 @@ QList<DagTotaal> KlasBestand::PerDag(const QString &naam, const QDateTime &vanaf
                              " GROUP BY k ORDER BY k"),
               {KwartierMs, Tekst(m_instellingen.Naam), Tekst(naam), Moment(vanaf)}))
         return dagen;
-    qint64 dagBegin = 0;
-    qint64 dagEinde = 0;
-    double somMs = 0;
-    auto sluitDag = [&] {
-        if (!dagen.isEmpty() && dagen.last().Aantal > 0)
-            dagen.last().GemiddeldeMs = somMs / dagen.last().Aantal;
-    };
-    while (q.next()) {
-        const qint64 begin = q.value(0).toLongLong() * KwartierMs;
-        if (dagen.isEmpty() || begin < dagBegin || begin >= dagEinde) {
-            sluitDag();
-            const QDate dag = QDateTime::fromMSecsSinceEpoch(begin).date();
-            dagBegin = QDateTime(dag, QTime(0, 0)).toMSecsSinceEpoch();
-            dagEinde = QDateTime(dag.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
-            dagen.append(DagTotaal{dag, 0, 0, 0});
-            somMs = 0;
-        }
-        dagen.last().Aantal += q.value(1).toInt();
-        dagen.last().Juist += q.value(2).toInt();
-        somMs += q.value(3).toDouble();
-    }
-    sluitDag();
-    return dagen;
+    return PerDagUitKwartieren(q);
 }
 
 QList<Oefenpunt> KlasBestand::OefenNogEens(const QString &naam, const QDateTime &vanaf,
