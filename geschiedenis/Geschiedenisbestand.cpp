@@ -599,6 +599,35 @@ QList<DagTotaal> Geschiedenisbestand::PerDag(const QString &naam, const QDateTim
     return PerDagUitKwartieren(q);
 }
 
+QList<Oefenpunt> OefenpuntenUit(QSqlQuery &q)
+{
+    QList<Oefenpunt> punten;
+    while (q.next()) {
+        Oefenpunt p;
+        p.Doelgetal = q.value(0).toInt();
+        p.Niveau = q.value(1).toInt();
+        p.Fout = q.value(2).toInt();
+        p.Traag = q.value(3).toInt();
+        p.Totaal = q.value(4).toInt();
+        punten.append(p);
+    }
+    return punten;
+}
+
+void VulVaakstGemist(QList<Oefenpunt> &punten, QSqlQuery &som)
+{
+    while (som.next()) {
+        const int doel = som.value(0).toInt();
+        const int niveau = som.value(1).toInt();
+        for (Oefenpunt &p : punten) {
+            if (p.Doelgetal == doel && p.Niveau == niveau) {
+                p.VaakstGemist = SomTekst(doel, som.value(2).toString(), som.value(3).toString());
+                p.VaakstGemistKeren = som.value(4).toInt();
+            }
+        }
+    }
+}
+
 QList<Oefenpunt> Geschiedenisbestand::OefenNogEens(const QString &naam, const QDateTime &vanaf,
                                                    qint64 traagMs)
 {
@@ -615,15 +644,7 @@ QList<Oefenpunt> Geschiedenisbestand::OefenNogEens(const QString &naam, const QD
                              " ORDER BY fout + traag DESC, fout DESC, doelgetal, niveau"),
               {traagMs, naam, van}))
         return punten;
-    while (q.next()) {
-        Oefenpunt p;
-        p.Doelgetal = q.value(0).toInt();
-        p.Niveau = q.value(1).toInt();
-        p.Fout = q.value(2).toInt();
-        p.Traag = q.value(3).toInt();
-        p.Totaal = q.value(4).toInt();
-        punten.append(p);
-    }
+    punten = OefenpuntenUit(q);
     q.finish();
 
     // Per target and level, the one sum missed most often (the latest of equals).
@@ -641,16 +662,7 @@ QList<Oefenpunt> Geschiedenisbestand::OefenNogEens(const QString &naam, const QD
                            " WHERE rang = 1"),
             {naam, van, traagMs}))
         return punten;
-    while (som.next()) {
-        const int doel = som.value(0).toInt();
-        const int niveau = som.value(1).toInt();
-        for (Oefenpunt &p : punten) {
-            if (p.Doelgetal == doel && p.Niveau == niveau) {
-                p.VaakstGemist = SomTekst(doel, som.value(2).toString(), som.value(3).toString());
-                p.VaakstGemistKeren = som.value(4).toInt();
-            }
-        }
-    }
+    VulVaakstGemist(punten, som);
     return punten;
 }
 

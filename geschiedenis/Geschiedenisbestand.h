@@ -47,6 +47,12 @@ struct Oefenpunt {
     int VaakstGemistKeren = 0; // how often
 };
 
+// The progress queries' rows read into practice points: OefenpuntenUit from rows of (target,
+// level, wrong, slow, all); VulVaakstGemist adds from rows of (target, level, given number,
+// right answer, times) the sum each point's child missed most.
+QList<Oefenpunt> OefenpuntenUit(QSqlQuery &rijen);
+void VulVaakstGemist(QList<Oefenpunt> &punten, QSqlQuery &rijen);
+
 // The history file itself: one connection to one SQLite file, used on one thread (a Qt SQL
 // connection belongs to the thread that opened it). Every query is prepared with bound values.
 //

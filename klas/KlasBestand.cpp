@@ -412,15 +412,7 @@ QList<Oefenpunt> KlasBestand::OefenNogEens(const QString &naam, const QDateTime 
                              " ORDER BY fout + traag DESC, fout DESC, doelgetal, niveau"),
               {traagMs, klas, Tekst(naam), Moment(vanaf)}))
         return punten;
-    while (q.next()) {
-        Oefenpunt p;
-        p.Doelgetal = q.value(0).toInt();
-        p.Niveau = q.value(1).toInt();
-        p.Fout = q.value(2).toInt();
-        p.Traag = q.value(3).toInt();
-        p.Totaal = q.value(4).toInt();
-        punten.append(p);
-    }
+    punten = OefenpuntenUit(q);
     q.finish();
     QSqlQuery som(m_verbinding->Db);
     if (!Lees(
@@ -435,16 +427,7 @@ QList<Oefenpunt> KlasBestand::OefenNogEens(const QString &naam, const QDateTime 
                            " WHERE rang = 1"),
             {klas, Tekst(naam), Moment(vanaf), traagMs}))
         return punten;
-    while (som.next()) {
-        const int doel = som.value(0).toInt();
-        const int niveau = som.value(1).toInt();
-        for (Oefenpunt &p : punten) {
-            if (p.Doelgetal == doel && p.Niveau == niveau) {
-                p.VaakstGemist = SomTekst(doel, som.value(2).toString(), som.value(3).toString());
-                p.VaakstGemistKeren = som.value(4).toInt();
-            }
-        }
-    }
+    VulVaakstGemist(punten, som);
     return punten;
 }
 

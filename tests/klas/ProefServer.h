@@ -105,19 +105,7 @@ public:
     }
 
     // Starts the server again after Stop.
-    bool Begin(QString &uit)
-    {
-        return Draai(QStringLiteral("pg_ctl"),
-                     {QStringLiteral("-D"), Data(), QStringLiteral("-l"),
-                      m_map->path() + QStringLiteral("/log"), QStringLiteral("-w"),
-                      QStringLiteral("-o"),
-                      QStringLiteral("-k %1 -p %2 -c listen_addresses=127.0.0.1 -c fsync=off "
-                                     "-c max_connections=150")
-                          .arg(m_map->path())
-                          .arg(m_poort),
-                      QStringLiteral("start")},
-                     uit);
-    }
+    bool Begin(QString &uit) { return Draai(QStringLiteral("pg_ctl"), StartArgumenten(), uit); }
     bool Begin()
     {
         QString uit;
@@ -143,15 +131,22 @@ public:
     }
     QStringList StartOpdracht() const
     {
-        return Opdracht(QStringLiteral("pg_ctl"),
-                        {QStringLiteral("-D"), Data(), QStringLiteral("-l"),
-                         m_map->path() + QStringLiteral("/log"), QStringLiteral("-w"),
-                         QStringLiteral("-o"),
-                         QStringLiteral("-k %1 -p %2 -c listen_addresses=127.0.0.1 -c fsync=off "
-                                        "-c max_connections=150")
-                             .arg(m_map->path())
-                             .arg(m_poort),
-                         QStringLiteral("start")});
+        return Opdracht(QStringLiteral("pg_ctl"), StartArgumenten());
+    }
+    // pg_ctl's arguments to start the server on its socket and port, with its log.
+    QStringList StartArgumenten() const
+    {
+        return {QStringLiteral("-D"),
+                Data(),
+                QStringLiteral("-l"),
+                m_map->path() + QStringLiteral("/log"),
+                QStringLiteral("-w"),
+                QStringLiteral("-o"),
+                QStringLiteral("-k %1 -p %2 -c listen_addresses=127.0.0.1 -c fsync=off "
+                               "-c max_connections=150")
+                    .arg(m_map->path())
+                    .arg(m_poort),
+                QStringLiteral("start")};
     }
 
     QString Socketmap() const { return m_map->path(); }
