@@ -92,10 +92,15 @@ void BereidVoor()
     std::thread(BereidLettersVoor).detach();
 }
 
+void ZetNamen()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zwenteren"));
+    QCoreApplication::setOrganizationName(QStringLiteral("TELVIX"));
+}
+
 void ZetToepassing(QTranslator &vertaling)
 {
-    QApplication::setApplicationName(QStringLiteral("Zwenteren"));
-    QApplication::setOrganizationName(QStringLiteral("TELVIX"));
+    ZetNamen();
     QApplication::setApplicationVersion(ProgrammaVersie());
     // The program ends through its farewell window, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);

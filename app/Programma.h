@@ -17,6 +17,9 @@ void BereidVoor();
 // The application's names and the user's number format, and Qt's own Dutch button texts
 // (installed with `vertaling`, which must live as long as the application).
 void ZetToepassing(QTranslator &vertaling);
+// The program's and its maker's names, which decide where its settings are read
+// (TELVIX/Zwenteren.conf); part of ZetToepassing, and all a console command needs.
+void ZetNamen();
 // What the program works with: the settings kept between starts, the scale that fills the screen
 // (before the first window), the history at `geschiedenisPad` (the user's own when empty), and
 // for the drill the sound and the score store.

@@ -14,8 +14,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--klas-opzetten") == 0) {
             QCoreApplication app(argc, argv);
-            QCoreApplication::setApplicationName(QStringLiteral("Zwenteren"));
-            QCoreApplication::setOrganizationName(QStringLiteral("TELVIX"));
+            Programma::ZetNamen();
             return Programma::ZetKlasOp();
         }
     }
