@@ -225,7 +225,10 @@ void KlasOpslag::Verbinding(bool gelukt, const QString &uitleg, const QString &f
     m_nakijken->stop();
     if (uitleg != m_melding) {
         m_melding = uitleg;
-        Schrijf(uitleg, fout);
+        if (uitleg != m_gemeld) {
+            m_gemeld = uitleg;
+            Schrijf(uitleg, fout);
+        }
         emit Onbereikbaar(uitleg);
     }
 }
@@ -275,6 +278,7 @@ void KlasOpslag::Verzonden(const QStringList &ids, bool gelukt, const ScoreTabel
         m_bezig = false;
         return;
     }
+    m_gemeld.clear();
     if (metTabel) {
         m_tabel = tabel;
         m_heeftTabel = true;

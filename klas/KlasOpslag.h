@@ -110,5 +110,8 @@ private:
     QTimer *m_nakijken = nullptr;
     ScoreTabel m_tabel;
     QString m_melding;
+    // The last reason written to standard error: a server that lets this computer in but refuses
+    // its answers would otherwise have it written again at every new attempt.
+    QString m_gemeld;
     qint64 m_verstuurd = 0;
 };
