@@ -97,6 +97,18 @@ bool KlasBestand::IsOpen() const
     return m_verbinding && m_verbinding->Db.isOpen();
 }
 
+bool KlasBestand::Verbroken()
+{
+    if (!m_verbinding || m_verbinding->Db.isOpen())
+        return false;
+    const QSqlError laatste = m_verbinding->Db.lastError();
+    ZetFout(laatste.type() != QSqlError::NoError
+                ? laatste
+                : QSqlError(QStringLiteral("the connection to the server was lost"), QString(),
+                            QSqlError::ConnectionError));
+    return true;
+}
+
 void KlasBestand::Sluit()
 {
     if (m_verbinding) {
@@ -192,6 +204,7 @@ bool KlasBestand::Verbind()
     QStringList opties;
     bool wachttijd = false;
     bool programmaNaam = false;
+    bool eigenTcp = false;
     for (const auto &[sleutel, waarde] : std::as_const(m_instellingen.Delen)) {
         if (sleutel == QLatin1String("host"))
             db.setHostName(waarde);
@@ -205,7 +218,16 @@ bool KlasBestand::Verbind()
             opties.append(sleutel + QLatin1Char('=') + Geciteerd(waarde));
         wachttijd = wachttijd || sleutel == QLatin1String("connect_timeout");
         programmaNaam = programmaNaam || sleutel == QLatin1String("application_name");
+        eigenTcp = eigenTcp || sleutel.startsWith(QLatin1String("keepalives")) ||
+                   sleutel == QLatin1String("tcp_user_timeout");
     }
+    // A server that vanishes from the network in the middle of a send (a cable pulled, its
+    // machine switched off) answers nothing, and the statement timeout is the server's own: TCP
+    // gives up on it after about ten seconds, the send fails and the answers wait for the next
+    // connection. Unix sockets ignore these. An administrator's own values win.
+    if (!eigenTcp)
+        opties.append(QStringLiteral("keepalives_idle=5;keepalives_interval=2;keepalives_count=3;"
+                                     "tcp_user_timeout=10000"));
     // A server that does not answer holds the class's thread no longer than this.
     if (!wachttijd)
         opties.append(

@@ -45,6 +45,10 @@ public:
     bool Open();
     void Sluit();
     bool IsOpen() const;
+    // True when the connection was open and has gone since without a step of this object failing
+    // (libpq finds out while Qt frees a statement, or in a question of the teacher's view);
+    // Uitleg() then says the server cannot be reached.
+    bool Verbroken();
     // Why the last step failed, in one plain Dutch line (never with a password).
     QString Uitleg() const { return m_uitleg; }
     // The server's own words, for standard error.

@@ -58,7 +58,7 @@ public:
         for (const Antwoordregel &r : regels)
             ids.append(r.Id);
         ScoreTabel tabel;
-        if (!m_bestand.IsOpen()) {
+        if (!Open()) {
             emit Verzonden(ids, false, tabel, false, 0);
             return;
         }
@@ -79,7 +79,7 @@ public:
     void LeesTabel()
     {
         ScoreTabel tabel;
-        if (!m_bestand.IsOpen()) {
+        if (!Open()) {
             emit Tabel(tabel, false);
             return;
         }
@@ -94,6 +94,7 @@ public:
     void Voer(const std::function<void(KlasBestand &)> &werk, const std::function<void()> &klaar)
     {
         werk(m_bestand);
+        Open();
         emit Gedaan(klaar);
     }
 
@@ -113,6 +114,18 @@ signals:
     void Gedaan(const std::function<void()> &klaar);
 
 private:
+    // Whether the connection is open. One that went without a step here failing is lost all the
+    // same: said, and made again; otherwise every later step would find it closed and the
+    // answers would wait for good with the store thinking itself connected.
+    bool Open()
+    {
+        if (m_bestand.IsOpen())
+            return true;
+        if (m_bestand.Verbroken())
+            Verloren();
+        return false;
+    }
+
     // The connection is gone or could not be made: said, closed, tried again later, each time
     // a little later up to the longest wait.
     void Verloren()

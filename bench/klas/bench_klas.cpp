@@ -5,9 +5,17 @@
 // it comes) and the server's round trip per send, median and 99th percentile.
 //
 //     bench_klas [computers, 30] [seconds, 60] [outage from, 20] [outage to, 40]
+//
+// With ZW_KLAS_UITVAL=netwerk the computers reach the server over TCP (127.0.0.1, a password
+// file) and the outage is the network's, not the server's: the loopback interface taken down, so
+// the server answers nothing and ends nothing, as when a cable is pulled. Root only, in a network
+// namespace of its own:
+//
+//     ZW_KLAS_UITVAL=netwerk unshare -n sh -c 'ip link set lo up && bench_klas'
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QSet>
@@ -110,6 +118,7 @@ int main(int argc, char *argv[])
     const int seconden = args.value(2, QStringLiteral("60")).toInt();
     const int stopVan = args.value(3, QStringLiteral("20")).toInt();
     const int stopTot = args.value(4, QStringLiteral("40")).toInt();
+    const bool netwerk = qgetenv("ZW_KLAS_UITVAL") == "netwerk";
 
     ProefServer server;
     QString waarom;
@@ -130,11 +139,30 @@ int main(int argc, char *argv[])
     server.Voer(QStringLiteral("postgres"),
                 QStringLiteral("CREATE ROLE machine LOGIN IN ROLE zwenteren_programma"));
     server.Voer(db, QStringLiteral("INSERT INTO klas_login VALUES ('machine', 'groep 6')"));
-    const KlasInstellingen instellingen = KlasInstellingen::Uit(
-        server.Verbinding(db, QStringLiteral("machine")), QStringLiteral("groep 6"));
-
     QTemporaryDir map;
+    QString verbinding = server.Verbinding(db, QStringLiteral("machine"));
+    if (netwerk) {
+        server.Voer(QStringLiteral("postgres"), QStringLiteral("ALTER ROLE machine PASSWORD 'b'"));
+        QFile wachtwoorden(map.filePath(QStringLiteral("pgpass")));
+        if (!wachtwoorden.open(QIODevice::WriteOnly) ||
+            !wachtwoorden.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+            wachtwoorden.write(
+                QStringLiteral("127.0.0.1:%1:klas:machine:b\n").arg(server.Poort()).toUtf8()) < 0) {
+            std::fprintf(stderr, "no password file\n");
+            return 2;
+        }
+        wachtwoorden.close();
+        qputenv("PGPASSFILE", QFile::encodeName(wachtwoorden.fileName()));
+        verbinding =
+            QStringLiteral("host=127.0.0.1 port=%1 dbname=klas user=machine").arg(server.Poort());
+    }
+    const KlasInstellingen instellingen =
+        KlasInstellingen::Uit(verbinding, QStringLiteral("groep 6"));
+
     QList<qint64> rondes;
+    QElapsedTimer sinds;
+    // When each computer first found the server gone after the outage began, in ms after it.
+    QList<qint64> gemerkt;
     std::vector<std::unique_ptr<Computer>> computers;
     for (int i = 0; i < aantal; ++i) {
         auto c = std::make_unique<Computer>();
@@ -143,6 +171,16 @@ int main(int argc, char *argv[])
         c->Klas = std::make_unique<KlasOpslag>(instellingen, *c->Historie);
         QObject::connect(c->Klas.get(), &KlasOpslag::Voortgang,
                          [&rondes](qint64, qint64 duurMs) { rondes.append(duurMs); });
+        QObject::connect(c->Klas.get(), &KlasOpslag::Onbereikbaar,
+                         [&gemerkt, &sinds, stopVan, gezien = false](const QString &) mutable {
+                             if (gezien || !sinds.isValid())
+                                 return;
+                             const qint64 na = sinds.elapsed() - stopVan * 1000;
+                             if (na >= 0) {
+                                 gezien = true;
+                                 gemerkt.append(na);
+                             }
+                         });
         Computer *dit = c.get();
         c->Klok.setInterval(1000);
         QObject::connect(&c->Klok, &QTimer::timeout, [dit] {
@@ -168,7 +206,6 @@ int main(int argc, char *argv[])
 
     // How late a 5 ms timer on the main thread comes: the longest hold of that thread.
     constexpr int TikMs = 5;
-    QElapsedTimer sinds;
     qint64 vorige = -1;
     qint64 langste = 0;
     qint64 langsteOm = 0; // when, in ms from the start
@@ -201,14 +238,18 @@ int main(int argc, char *argv[])
     // The server stopped and started by processes of their own: the main thread never waits.
     QProcess stop;
     QProcess start;
-    const QStringList stopOpdracht = server.StopOpdracht();
-    const QStringList startOpdracht = server.StartOpdracht();
+    const QString lo = QStringLiteral("ip link set lo %1");
+    const QStringList stopOpdracht =
+        netwerk ? lo.arg(QStringLiteral("down")).split(' ') : server.StopOpdracht();
+    const QStringList startOpdracht =
+        netwerk ? lo.arg(QStringLiteral("up")).split(' ') : server.StartOpdracht();
+    const char *wat = netwerk ? "network" : "server";
     QTimer::singleShot(stopVan * 1000, [&] {
-        std::fprintf(stderr, "server stopped at %d s\n", stopVan);
+        std::fprintf(stderr, "%s stopped at %d s\n", wat, stopVan);
         stop.start(stopOpdracht.first(), stopOpdracht.mid(1));
     });
     QTimer::singleShot(stopTot * 1000, [&] {
-        std::fprintf(stderr, "server started at %d s\n", stopTot);
+        std::fprintf(stderr, "%s back at %d s\n", wat, stopTot);
         start.start(startOpdracht.first(), startOpdracht.mid(1));
     });
 
@@ -296,8 +337,11 @@ int main(int argc, char *argv[])
     const int verloren = qMax(gegeven - antwoorden, gegeven - int((lokaal & server_ids).size()));
     const int dubbel = rijen - antwoorden + int((server_ids - lokaal).size());
 
-    std::printf("computers %d, %d s, server down from %d s to %d s\n", aantal, seconden, stopVan,
+    std::printf("computers %d, %d s, %s down from %d s to %d s\n", aantal, seconden, wat, stopVan,
                 stopTot);
+    std::printf("computers that found the server gone: %lld, after %.1f s median, %.1f s at most\n",
+                static_cast<long long>(gemerkt.size()), Percentiel(gemerkt, 0.5) / 1000.0,
+                Percentiel(gemerkt, 1.0) / 1000.0);
     std::printf("answers given %d, in the histories %d, on the server %d (distinct %d), score "
                 "entries %d\n",
                 gegeven, lokaalAantal, rijen, verschillend, scores);

@@ -110,6 +110,7 @@ private slots:
     void tweeKopieen();
     void zelfdeRegelAlsHetBestand();
     void serverWegEnTerug();
+    void verbindingStilVerbroken();
     void anderenZonderEigenAntwoord();
     void geweigerd_data();
     void geweigerd();
@@ -578,6 +579,47 @@ void TstKlas::serverWegEnTerug()
     }
     QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM antwoord")).toInt(), 30);
     QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT max(score) FROM score")).toInt(), 30);
+}
+
+void TstKlas::verbindingStilVerbroken()
+{
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    Kopie k(Pad(QStringLiteral("stil.db")), Instellingen(db, QStringLiteral("8")));
+    QSignalSpy onbereikbaar(k.Klas.get(), &KlasOpslag::Onbereikbaar);
+    QSignalSpy verbonden(k.Klas.get(), &KlasOpslag::Verbonden);
+    QVERIFY(verbonden.wait(10000));
+    k.Historie->Bewaar(Antwoord(QStringLiteral("Lot"), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(k.Klas->Verstuurd(), qint64(1), 20000);
+
+    // The server ends the computer's connection, and the first to find out is a question of the
+    // teacher's view, not a send: the connection is lost all the same, said once and made again.
+    QCOMPARE(m_server->Voer(db, QStringLiteral("SELECT pg_terminate_backend(pid) FROM "
+                                               "pg_stat_activity WHERE usename = 'machine'")),
+             QString());
+    bool gevraagd = false;
+    k.Klas->Vraag(
+        nullptr,
+        [](KlasBestand &b) {
+            QList<KlasKind> kinderen;
+            return b.Kinderen(QDate::currentDate(), kinderen);
+        },
+        [&](bool gelezen) {
+            QVERIFY(!gelezen);
+            gevraagd = true;
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(gevraagd, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(onbereikbaar.size(), 1, 10000);
+    QVERIFY(onbereikbaar.first().first().toString().contains(QLatin1String("niet bereikbaar")));
+    QTRY_COMPARE_WITH_TIMEOUT(verbonden.size(), 2, 10000);
+
+    // The answers after it reach the server.
+    for (qint32 score = 2; score <= 4; ++score)
+        k.Historie->Bewaar(Antwoord(QStringLiteral("Lot"), score));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_server->Waarde(db, QStringLiteral("SELECT count(*) FROM antwoord")).toInt(), 4, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(k.Klas->Verstuurd(), qint64(4), 20000);
 }
 
 void TstKlas::anderenZonderEigenAntwoord()
