@@ -7,6 +7,35 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
+
+namespace
+{
+
+// A list window on a score store of its own, once the store has read its (empty) file.
+struct Lijstvenster {
+    QTemporaryDir Map;
+    Context Ctx;
+    std::unique_ptr<frmScores1> Venster;
+
+    bool Open()
+    {
+        Ctx.Scores = std::make_unique<ScoreOpslag>(
+            ScoreOpslag::Plaatsen{Map.filePath(QStringLiteral("Data")), false, QString()});
+        QSignalSpy gelezen(Ctx.Scores.get(), &ScoreOpslag::TabelGewijzigd);
+        Venster = std::make_unique<frmScores1>(Ctx);
+        return gelezen.wait();
+    }
+    // Shows `tabel` in the window on screen.
+    bool Toon(const ScoreTabel &tabel)
+    {
+        Venster->VulLijst(tabel);
+        Venster->show();
+        return QTest::qWaitForWindowExposed(Venster.get());
+    }
+};
+
+} // namespace
 
 // The top-ten list shows every line whole; a line wider than the list can be scrolled to.
 class TstScorelijst : public QObject
@@ -32,21 +61,14 @@ private slots:
         QFETCH(double, score);
         QFETCH(bool, schuifbalk);
 
-        QTemporaryDir map;
-        Context ctx;
-        ctx.Scores = std::make_unique<ScoreOpslag>(
-            ScoreOpslag::Plaatsen{map.filePath(QStringLiteral("Data")), false, QString()});
-        QSignalSpy gelezen(ctx.Scores.get(), &ScoreOpslag::TabelGewijzigd);
-        auto *lijst = new frmScores1(ctx);
-        QVERIFY(gelezen.wait());
+        Lijstvenster lijst;
+        QVERIFY(lijst.Open());
         ScoreTabel t;
         t.Namen[0] = naam;
         t.Scores[0] = score;
         t.Niveaus[0] = 4;
-        lijst->VulLijst(t);
-        lijst->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lijst));
-        QListWidget *lst = lijst->lstScores;
+        QVERIFY(lijst.Toon(t));
+        QListWidget *lst = lijst.Venster->lstScores;
         QCOMPARE(lst->textElideMode(), Qt::ElideNone);
         const QString regel = lst->item(0)->text();
         QVERIFY(regel.contains(naam));
@@ -62,8 +84,6 @@ private slots:
                               QPoint(balk->width() - 3, balk->height() / 2));
             QTRY_VERIFY(balk->value() > 0);
         }
-        lijst->hide();
-        delete lijst;
     }
 
     // All ten ranks stay in sight, also with the scroll bar that a long name brings.
@@ -81,23 +101,16 @@ private slots:
         QFETCH(int, lengte);
         QFETCH(bool, schuifbalk);
 
-        QTemporaryDir map;
-        Context ctx;
-        ctx.Scores = std::make_unique<ScoreOpslag>(
-            ScoreOpslag::Plaatsen{map.filePath(QStringLiteral("Data")), false, QString()});
-        QSignalSpy gelezen(ctx.Scores.get(), &ScoreOpslag::TabelGewijzigd);
-        auto *lijst = new frmScores1(ctx);
-        QVERIFY(gelezen.wait());
+        Lijstvenster lijst;
+        QVERIFY(lijst.Open());
         ScoreTabel t;
         for (int i = 0; i < ScoreTabel::AantalRangen; ++i) {
             t.Namen[i] = QString(i == 9 ? lengte : 4, QLatin1Char('W'));
             t.Scores[i] = 100 - i;
             t.Niveaus[i] = 4;
         }
-        lijst->VulLijst(t);
-        lijst->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lijst));
-        QListWidget *lst = lijst->lstScores;
+        QVERIFY(lijst.Toon(t));
+        QListWidget *lst = lijst.Venster->lstScores;
         QTRY_COMPARE(lst->horizontalScrollBar()->isVisible(), schuifbalk);
         QVERIFY(!lst->verticalScrollBar()->isVisible());
         const QRect zichtbaar = lst->viewport()->rect();
@@ -112,9 +125,7 @@ private slots:
                                     .arg(zichtbaar.bottom())));
         }
         // The whole list box still lies inside the window, above the legend.
-        QVERIFY(lijst->rect().contains(lst->geometry()));
-        lijst->hide();
-        delete lijst;
+        QVERIFY(lijst.Venster->rect().contains(lst->geometry()));
     }
 };
 
