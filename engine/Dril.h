@@ -35,6 +35,7 @@ public:
         Instellingen, // the settings panel: its closing starts a new drill; a background click
                       // goes on as well
         Verborgen,    // the information window hides the main window: showing it goes on
+        Melding,      // a warning box (the scores cannot be saved): its closing goes on
     };
     Q_ENUM(Pauze)
 

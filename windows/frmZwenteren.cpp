@@ -612,10 +612,16 @@ void frmZwenteren::ToonMeldingen()
         m_dril.HuidigeFase() == Dril::Fase::Einde)
         return;
     const QString tekst = m_meldingen.takeFirst();
+    // The child cannot answer while the box is open: the countdown waits for it.
+    if (m_dril.HuidigeFase() == Dril::Fase::Bezig)
+        m_dril.Pauzeer(Dril::Pauze::Melding);
     m_oordeelBox =
         Ontwerp::Berichtvenster(this, QMessageBox::Warning, QStringLiteral("SCORES"), tekst,
                                 QMessageBox::Ok, QMessageBox::NoButton, [this](int) {
                                     m_oordeelBox.clear();
+                                    if (m_dril.HuidigeFase() == Dril::Fase::Gepauzeerd &&
+                                        m_dril.HuidigePauze() == Dril::Pauze::Melding)
+                                        m_dril.KlikOpAchtergrond();
                                     QTimer::singleShot(0, this, &frmZwenteren::ToonMeldingen);
                                 });
 }

@@ -93,6 +93,7 @@ private slots:
     void sluiten_data();
     void sluiten();
     void scoresNietTeSchrijven();
+    void meldingHoudtAftellen();
 
 private:
     frmZwenteren *MaakVenster() { return m_map->MaakHoofdvenster(m_venster); }
@@ -671,6 +672,31 @@ void TstFrmZwenteren::scoresNietTeSchrijven()
     QCOMPARE(tabel.Namen[1], QStringLiteral("Anna"));
     QTRY_VERIFY(Vensters<frmScores1>().first()->lstScores->item(0)->text().startsWith(
         QStringLiteral("1. Anna")));
+}
+
+// In the timed drill the box that tells the failure holds the countdown: the child cannot
+// answer while it is open, so the exercise cannot run out meanwhile.
+void TstFrmZwenteren::meldingHoudtAftellen()
+{
+    OnschrijfbareScores onschrijfbaar(*m_map);
+    QVERIFY(onschrijfbaar.Klaar());
+    frmZwenteren *w = MaakVenster();
+    QVERIFY(w);
+    w->StartAftellen();
+    Beantwoorder beantwoorder;
+    bool looptBijMelding = true;
+    beantwoorder.BijBox = [&] {
+        if (beantwoorder.Boxen.last().Titel == QLatin1String("SCORES"))
+            looptBijMelding = w->m_dril.AftellenLoopt();
+    };
+    KlikAntwoord(true);
+    QTRY_COMPARE(beantwoorder.Boxen.size(), 2);
+    QCOMPARE(beantwoorder.Boxen.at(1).Titel, QStringLiteral("SCORES"));
+    QVERIFY(!looptBijMelding);
+    // Closed, the next exercise counts down from its 5 seconds.
+    QTRY_VERIFY(w->m_dril.AftellenLoopt());
+    QCOMPARE(w->m_dril.HuidigeFase(), Dril::Fase::Bezig);
+    QCOMPARE(w->lblTijd->text(), QStringLiteral("5"));
 }
 
 QTEST_MAIN(TstFrmZwenteren)
