@@ -666,6 +666,38 @@ QList<Oefenpunt> Geschiedenisbestand::OefenNogEens(const QString &naam, const QD
     return punten;
 }
 
+namespace
+{
+
+// The columns of one answer, as AntwoordUitRij reads them.
+const QLatin1String
+    AntwoordKolommen("moment, doelgetal, niveau, gegeven, juist_antwoord, "
+                     "antwoord, juist, punten, score, duur_ms, getimed, versie, uid");
+
+// The answer in the row `q` is on, its columns from `eerste` on (the child's name is the caller's).
+Antwoordregel AntwoordUitRij(const QSqlQuery &q, int eerste)
+{
+    const auto kolom = [&](int i) { return q.value(eerste + i); };
+    Antwoordregel r;
+    r.Moment = QDateTime::fromMSecsSinceEpoch(kolom(0).toLongLong(), Qt::UTC);
+    r.Doelgetal = kolom(1).toInt();
+    r.Niveau = kolom(2).toInt();
+    r.Gegeven = kolom(3).toString();
+    r.JuistAntwoord = kolom(4).toString();
+    r.TijdOm = kolom(5).isNull();
+    r.Antwoord = r.TijdOm ? QString() : kolom(5).toString();
+    r.Juist = kolom(6).toInt() != 0;
+    r.Punten = kolom(7).toInt();
+    r.Score = kolom(8).toInt();
+    r.DuurMs = kolom(9).toLongLong();
+    r.Getimed = kolom(10).toInt() != 0;
+    r.Versie = kolom(11).toString();
+    r.Id = kolom(12).toString();
+    return r;
+}
+
+} // namespace
+
 bool Geschiedenisbestand::LeesAntwoorden(const QString &naam,
                                          const std::function<bool(const Antwoordregel &)> &per)
 {
@@ -673,29 +705,14 @@ bool Geschiedenisbestand::LeesAntwoorden(const QString &naam,
         return false;
     QSqlQuery q(m_verbinding->Db);
     if (!Lees(q,
-              QStringLiteral(
-                  "SELECT moment, doelgetal, niveau, gegeven, juist_antwoord, antwoord, juist,"
-                  " punten, score, duur_ms, getimed, versie, uid FROM antwoord"
-                  " WHERE kind = (SELECT id FROM kind WHERE naam = ?) ORDER BY moment, id"),
+              QStringLiteral("SELECT %1 FROM antwoord WHERE kind = (SELECT id FROM kind WHERE"
+                             " naam = ?) ORDER BY moment, id")
+                  .arg(AntwoordKolommen),
               {naam}))
         return false;
-    Antwoordregel r;
-    r.Naam = naam;
     while (q.next()) {
-        r.Moment = QDateTime::fromMSecsSinceEpoch(q.value(0).toLongLong(), Qt::UTC);
-        r.Doelgetal = q.value(1).toInt();
-        r.Niveau = q.value(2).toInt();
-        r.Gegeven = q.value(3).toString();
-        r.JuistAntwoord = q.value(4).toString();
-        r.TijdOm = q.value(5).isNull();
-        r.Antwoord = r.TijdOm ? QString() : q.value(5).toString();
-        r.Juist = q.value(6).toInt() != 0;
-        r.Punten = q.value(7).toInt();
-        r.Score = q.value(8).toInt();
-        r.DuurMs = q.value(9).toLongLong();
-        r.Getimed = q.value(10).toInt() != 0;
-        r.Versie = q.value(11).toString();
-        r.Id = q.value(12).toString();
+        Antwoordregel r = AntwoordUitRij(q, 0);
+        r.Naam = naam;
         if (!per(r))
             break;
     }
@@ -757,29 +774,14 @@ QList<Antwoordregel> Geschiedenisbestand::Onverzonden(int hoogstens)
         return regels;
     QSqlQuery q(m_verbinding->Db);
     if (!Lees(q,
-              QStringLiteral("SELECT kind.naam, moment, doelgetal, niveau, gegeven, juist_antwoord,"
-                             " antwoord, juist, punten, score, duur_ms, getimed, versie, uid"
-                             " FROM antwoord JOIN kind ON kind.id = antwoord.kind"
-                             " WHERE verzonden = 0 ORDER BY antwoord.id LIMIT ?"),
+              QStringLiteral("SELECT kind.naam, %1 FROM antwoord JOIN kind ON kind.id ="
+                             " antwoord.kind WHERE verzonden = 0 ORDER BY antwoord.id LIMIT ?")
+                  .arg(AntwoordKolommen),
               {hoogstens}))
         return regels;
     while (q.next()) {
-        Antwoordregel r;
+        Antwoordregel r = AntwoordUitRij(q, 1);
         r.Naam = q.value(0).toString();
-        r.Moment = QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC);
-        r.Doelgetal = q.value(2).toInt();
-        r.Niveau = q.value(3).toInt();
-        r.Gegeven = q.value(4).toString();
-        r.JuistAntwoord = q.value(5).toString();
-        r.TijdOm = q.value(6).isNull();
-        r.Antwoord = r.TijdOm ? QString() : q.value(6).toString();
-        r.Juist = q.value(7).toInt() != 0;
-        r.Punten = q.value(8).toInt();
-        r.Score = q.value(9).toInt();
-        r.DuurMs = q.value(10).toLongLong();
-        r.Getimed = q.value(11).toInt() != 0;
-        r.Versie = q.value(12).toString();
-        r.Id = q.value(13).toString();
         regels.append(r);
     }
     return regels;

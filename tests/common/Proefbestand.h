@@ -2,7 +2,9 @@
 // Looking at files the way the stores' tests need: what a file holds, what lies at a path.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #ifdef Q_OS_UNIX
@@ -13,6 +15,14 @@ inline QByteArray Inhoud(const QString &pad)
 {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes `bytes` to `pad`, its folder made where it is missing; false when that failed.
+inline bool SchrijfBestand(const QString &pad, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 #ifdef Q_OS_UNIX

@@ -62,10 +62,14 @@ qint64 Macht10(int n)
 }
 
 // The four buttons show the correct answer and the three wrong ones, each once, the correct one
-// on Positie and nowhere else.
+// on Positie and nowhere else, the others by the placement table.
 void ControleerKnoppen(const Oefenstaat &s)
 {
+    static const int tabel[4][4] = {{3, 5, 6, 4}, {6, 3, 4, 5}, {4, 5, 3, 6}, {5, 4, 6, 3}};
     QVERIFY(s.Positie >= 0 && s.Positie <= 3);
+    const QString getal[7] = {{}, s.Getal1, s.Getal2, s.Getal3, s.Getal4, s.Getal5, s.Getal6};
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(s.Knoppen[k], getal[tabel[s.Positie][k]]);
     QStringList knoppen(s.Knoppen.begin(), s.Knoppen.end());
     QStringList getallen = {s.Getal3, s.Getal4, s.Getal5, s.Getal6};
     knoppen.sort();

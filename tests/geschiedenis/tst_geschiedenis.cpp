@@ -33,13 +33,6 @@
 namespace
 {
 
-bool Zet(const QString &pad, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 int Modus(const QString &pad)
 {
     struct stat st {
@@ -284,7 +277,7 @@ void TstGeschiedenis::eenRegelPerAntwoord()
 void TstGeschiedenis::bestandAlleenVoorEigenaar()
 {
     // A file a copy made readable for all is closed again; a new one is the owner's from the start.
-    QVERIFY(Zet(Pad(), QByteArray()));
+    QVERIFY(SchrijfBestand(Pad(), QByteArray()));
     QVERIFY(QFile::setPermissions(Pad(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                              QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QCOMPARE(Modus(Pad()), 0644);
@@ -673,7 +666,7 @@ void TstGeschiedenis::beschadigd()
     QFETCH(QString, soort);
     QFETCH(QString, woord);
     if (soort == QLatin1String("tekst")) {
-        QVERIFY(Zet(Pad(), QByteArray("Dit is geen database.\n").repeated(300)));
+        QVERIFY(SchrijfBestand(Pad(), QByteArray("Dit is geen database.\n").repeated(300)));
     } else if (soort == QLatin1String("vreemd")) {
         QVERIFY(QDir().mkpath(QFileInfo(Pad()).absolutePath()));
         EigenVerbinding db(Pad());
@@ -723,7 +716,7 @@ void TstGeschiedenis::beschadigd()
 
 void TstGeschiedenis::beschadigdEenRegelOpStandaardFout()
 {
-    QVERIFY(Zet(Pad(), QByteArray(20000, '\x07')));
+    QVERIFY(SchrijfBestand(Pad(), QByteArray(20000, '\x07')));
     const Hulpuitvoer uit = StartHulp({QStringLiteral("bewaar"), Pad(), QStringLiteral("3")});
     QCOMPARE(uit.Code, 0);
     QCOMPARE(uit.Bewaard, 3);
@@ -751,7 +744,7 @@ void TstGeschiedenis::onbruikbarePlaats()
     if (soort == QLatin1String("map")) {
         QVERIFY(QDir().mkpath(Pad()));
     } else if (soort == QLatin1String("geenmap")) {
-        QVERIFY(Zet(data, "een bestand waar de map zou staan"));
+        QVERIFY(SchrijfBestand(data, "een bestand waar de map zou staan"));
     } else if (soort == QLatin1String("pijp")) {
         QVERIFY(QDir().mkpath(data));
         QCOMPARE(::mkfifo(QFile::encodeName(Pad()).constData(), 0600), 0);

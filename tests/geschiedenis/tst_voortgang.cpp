@@ -26,6 +26,7 @@
 
 #include "Geschiedenis.h"
 #include "GeschiedenisPad.h"
+#include "Proefbestand.h"
 #include "Proefgeschiedenis.h"
 #include "Proefvenster.h"
 #include "Programma.h"
@@ -38,12 +39,6 @@ const QString Anna = QStringLiteral("Anna");
 const QString Bram = QStringLiteral("Bram");
 // Quotes, a semicolon, a line break and an emoji: everything a CSV file must quote right.
 const QString Zoe = QStringLiteral("Zoë \"Zon\"; 2e\nklas 🌞");
-
-QByteArray Inhoud(const QString &pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QLineSeries *Lijn(QChart *grafiek, const QString &naam)
 {

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Proefbestand.h"
+
 namespace Proefgeluid
 {
 
@@ -219,12 +221,6 @@ inline QByteArray Akkoorden(const QVector<QVector<int>> &akkoorden, int noot, in
         }
     }
     return MidiBestand(spoor);
-}
-
-inline bool SchrijfBestand(const QString &pad, const QByteArray &bytes)
-{
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // What the disk driver wrote: signed 16-bit stereo frames, folded to one channel; the last
