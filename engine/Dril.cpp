@@ -110,8 +110,7 @@ bool Dril::Antwoord(int knop)
     // A click that slips in while the box of the same exercise is open is not judged again.
     if (m_fase == Fase::Beoordeeld || m_fase == Fase::Einde)
         return false;
-    const Oordeel oordeel = BeoordeelAntwoord(m_staat, knop, m_instellingen, m_getallen);
-    Beoordeel(oordeel.Resultaat, knop, oordeel.Punten);
+    Beoordeel(BeoordeelAntwoord(m_staat, knop, m_instellingen, m_getallen), knop);
     return true;
 }
 
@@ -125,11 +124,12 @@ void Dril::Tik()
     const bool tijdOm = AftelTik(m_staat);
     emit SecondenVeranderd(m_staat.Seconden);
     if (tijdOm)
-        Beoordeel(Uitkomst::TijdOm, -1, 0);
+        Beoordeel(BeoordeelTijdOm(m_staat), -1);
 }
 
-void Dril::Beoordeel(Uitkomst uitkomst, int knop, int punten)
+void Dril::Beoordeel(const Oordeel &oordeel, int knop)
 {
+    const bool tijdOm = oordeel.Resultaat == Uitkomst::TijdOm;
     // No second runs out while the child reads the box; the next exercise starts again at 5.
     tmrTijd.stop();
     ZetFase(Fase::Beoordeeld);
@@ -141,17 +141,17 @@ void Dril::Beoordeel(Uitkomst uitkomst, int knop, int punten)
     u.JuistAntwoord = m_staat.Getal3;
     u.Knoppen = m_staat.Knoppen;
     u.AantalOef = m_staat.AantalOef;
-    u.Knop = uitkomst == Uitkomst::TijdOm ? -1 : knop;
-    u.Antwoord = uitkomst == Uitkomst::TijdOm ? QString() : m_staat.Antwoord;
-    u.Resultaat = uitkomst;
-    u.Punten = punten;
+    u.Knop = tijdOm ? -1 : knop;
+    u.Antwoord = tijdOm ? QString() : m_staat.Antwoord;
+    u.Resultaat = oordeel.Resultaat;
+    u.Punten = oordeel.Punten;
     u.Score = m_staat.Score;
     u.DuurMs = m_bedenktijd;
     u.Getimed = m_getimed;
     u.Geluid = m_instellingen.Geluid;
     u.Moment = m_klokken.Nu().toUTC();
-    u.Titel = BerichtTitel(uitkomst);
-    u.Tekst = BerichtTekst(uitkomst, m_staat);
+    u.Titel = oordeel.Titel;
+    u.Tekst = oordeel.Tekst;
     emit Beoordeeld(u);
 }
 

@@ -10,6 +10,7 @@
 #include "Uitslag.h"
 
 class Toeval;
+struct Oordeel;
 
 // The drill: the settings the child chose, the exercise on screen, the score, the phase and the
 // countdown of the timed mode. It decides the order of an answer (judge, score, tell, wait for
@@ -98,7 +99,7 @@ signals:
 
 private:
     void NieuweOefening();
-    void Beoordeel(Uitkomst uitkomst, int knop, int punten);
+    void Beoordeel(const Oordeel &oordeel, int knop);
     void ZetFase(Fase fase, Pauze pauze = Pauze::Geen);
     // Runs the countdown where the phase and the window allow it.
     void LaatAftellen();
