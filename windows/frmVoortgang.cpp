@@ -134,12 +134,6 @@ QValueAxis *WaardeAs(const QString &titel, double max, const char *opmaak, const
 
 } // namespace
 
-frmVoortgang::frmVoortgang(Geschiedenis &geschiedenis, QWidget *parent)
-    : QDialog(parent), m_geschiedenis(&geschiedenis)
-{
-    Bouw();
-}
-
 frmVoortgang::frmVoortgang(Geschiedenis &geschiedenis, KlasOpslag *klas, QWidget *parent)
     : QDialog(parent), m_geschiedenis(&geschiedenis), m_klas(klas)
 {
@@ -517,23 +511,14 @@ void frmVoortgang::VraagVoortgang()
         if (vraag == m_vraag)
             ToonVoortgang(voortgang);
     };
-    if (m_klas) {
-        m_klas->Vraag(
-            this,
-            [naam, vanaf, recent](KlasBestand &bestand) {
-                return Voortgang{bestand.PerDag(naam, vanaf),
-                                 bestand.OefenNogEens(naam, recent, TraagMs)};
-            },
-            toon);
-        return;
-    }
-    m_geschiedenis->Vraag(
-        this,
-        [naam, vanaf, recent](Geschiedenisbestand &bestand) {
-            return Voortgang{bestand.PerDag(naam, vanaf),
-                             bestand.OefenNogEens(naam, recent, TraagMs)};
-        },
-        toon);
+    // The same question of the class's server or of this computer's history.
+    const auto vraagVan = [naam, vanaf, recent](auto &bestand) {
+        return Voortgang{bestand.PerDag(naam, vanaf), bestand.OefenNogEens(naam, recent, TraagMs)};
+    };
+    if (m_klas)
+        m_klas->Vraag(this, vraagVan, toon);
+    else
+        m_geschiedenis->Vraag(this, vraagVan, toon);
 }
 
 void frmVoortgang::ToonVoortgang(const Voortgang &voortgang)

@@ -37,8 +37,8 @@ public:
     // Shows the history `geschiedenis` keeps, which outlives the window; with `klas`, the class on
     // its server instead: every child of the class with her week, and her chart and sums to
     // practise as for one child.
-    explicit frmVoortgang(Geschiedenis &geschiedenis, QWidget *parent = nullptr);
-    frmVoortgang(Geschiedenis &geschiedenis, KlasOpslag *klas, QWidget *parent = nullptr);
+    explicit frmVoortgang(Geschiedenis &geschiedenis, KlasOpslag *klas = nullptr,
+                          QWidget *parent = nullptr);
     // Opens the history file at `pad` for as long as the window lives.
     explicit frmVoortgang(const QString &pad, QWidget *parent = nullptr);
     ~frmVoortgang() override;
