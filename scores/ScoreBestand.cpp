@@ -117,32 +117,29 @@ bool ScoreBestand::Schrijf(const ScoreTabel &tabel)
     m_fout = PlaatsFout(m_pad);
     if (!m_fout.isEmpty())
         return false;
-    const Schijf::Soort soort = Schijf::SoortVan(m_pad);
-
-    if (soort == Schijf::Soort::Bestand) {
-        // What the table cannot hold (lines it could not read, records after the tenth, names
-        // that were too long) is kept in a copy before the file is replaced.
-        QFile oud;
-        QByteArray bytes;
-        bool afgekapt = false;
-        if (!Schijf::OpenVoorLezen(oud, m_pad) ||
-            !Schijf::LeesBegin(oud, ScoreFormaat::MaxGelezen, bytes, afgekapt)) {
+    Leesresultaat oud; // nothing there yet: nothing to keep
+    if (Schijf::SoortVan(m_pad) == Schijf::Soort::Bestand) {
+        ScoreTabel weggooi;
+        oud = LeesBestand(weggooi);
+        if (oud.Onleesbaar) {
             m_fout = OudNietGelezen(m_pad);
             return false;
         }
-        oud.close();
-        ScoreTabel weggooi;
-        const ScoreFormaat::Ontleding r = ScoreFormaat::Ontleden(bytes, weggooi);
-        if ((afgekapt || r.Overgeslagen > 0 || r.Overtollig > 0 || r.Ingekort > 0) &&
-            !BewaarReservekopie()) {
-            m_fout = QStringLiteral("Het scorebestand %1 bevat regels die niet in de top 10 "
-                                    "passen, en er kon geen reservekopie van worden gemaakt. "
-                                    "Daarom zijn de nieuwe scores niet opgeslagen.")
-                         .arg(Toon(m_pad));
-            return false;
-        }
     }
+    return SchrijfOver(tabel, oud);
+}
 
+bool ScoreBestand::SchrijfOver(const ScoreTabel &tabel, const Leesresultaat &oud)
+{
+    // What the table cannot hold (lines it could not read, a rest past what is read, records
+    // after the tenth, names that were too long) is kept in a copy before the file is replaced.
+    if ((oud.Overgeslagen > 0 || oud.Overtollig > 0 || oud.Ingekort > 0) && !BewaarReservekopie()) {
+        m_fout = QStringLiteral("Het scorebestand %1 bevat regels die niet in de top 10 "
+                                "passen, en er kon geen reservekopie van worden gemaakt. "
+                                "Daarom zijn de nieuwe scores niet opgeslagen.")
+                     .arg(Toon(m_pad));
+        return false;
+    }
     if (!Schijf::SchrijfAtomair(m_pad, ScoreFormaat::Opmaken(tabel))) {
         m_fout = NietOpgeslagen(m_pad);
         return false;
@@ -180,11 +177,13 @@ ScoreBestand::Bijwerking ScoreBestand::WerkBij(ScoreTabel &tabel)
     ScoreTabel vers;
     vers.NietBewaard = tabel.NietBewaard;
     vers.Spelers = tabel.Spelers;
-    if (LeesMetWachtenden(vers).Onleesbaar) {
+    // The file is read once: what it held decides whether a copy of it is kept.
+    const Leesresultaat oud = LeesMetWachtenden(vers);
+    if (oud.Onleesbaar) {
         m_fout = OudNietGelezen(m_pad);
         return Bijwerking::Mislukt;
     }
-    const bool bewaard = Schrijf(vers);
+    const bool bewaard = SchrijfOver(vers, oud);
     if (bewaard)
         vers.NietBewaard.clear();
     tabel = vers;

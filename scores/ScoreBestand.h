@@ -48,6 +48,9 @@ public:
 private:
     Leesresultaat LeesBestand(ScoreTabel &tabel);
     Leesresultaat LeesMetWachtenden(ScoreTabel &tabel);
+    // The table into the file, whose old content `oud` tells: what the table cannot hold is
+    // kept in a copy first.
+    bool SchrijfOver(const ScoreTabel &tabel, const Leesresultaat &oud);
     bool BewaarReservekopie();
 
     QString m_pad;
