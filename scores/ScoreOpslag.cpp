@@ -208,16 +208,7 @@ const ScoreTabel &ScoreOpslag::BewaarScore(const QString &spelerNaam, qint32 sco
         m_wachtend.append({++m_laatsteNummer, nieuw});
         if (!m_spelers.contains(nieuw.Naam))
             m_spelers.append(nieuw.Naam);
-        // Only the ten best waiting entries can still reach a top ten: a file that stays
-        // unwritable for a long drill keeps no more than that.
-        if (m_wachtend.size() > ScoreTabel::AantalRangen) {
-            qsizetype laagste = 0;
-            for (qsizetype i = 1; i < m_wachtend.size(); ++i) {
-                if (!(m_wachtend[i].Invoer.Score > m_wachtend[laagste].Invoer.Score))
-                    laagste = i;
-            }
-            m_wachtend.removeAt(laagste);
-        }
+        HoudBesteWachtenden(m_wachtend, [](const auto &w) { return w.Invoer.Score; });
         BouwTabel();
     }
     // The file is updated after every answer, also when the table did not change: it brings

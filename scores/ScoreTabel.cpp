@@ -72,16 +72,7 @@ bool BewaarScore(ScoreTabel &tabel, QString &spelerNaam, const QString &scoreTek
     tabel.NietBewaard.append(nieuw);
     if (!tabel.Spelers.contains(spelerNaam))
         tabel.Spelers.append(spelerNaam);
-    // Only the ten best waiting entries can still reach a top ten: a file that stays unwritable
-    // for a long drill keeps no more than that.
-    if (tabel.NietBewaard.size() > ScoreTabel::AantalRangen) {
-        qsizetype laagste = 0;
-        for (qsizetype i = 1; i < tabel.NietBewaard.size(); ++i) {
-            if (!(tabel.NietBewaard[i].Score > tabel.NietBewaard[laagste].Score))
-                laagste = i;
-        }
-        tabel.NietBewaard.removeAt(laagste);
-    }
+    HoudBesteWachtenden(tabel.NietBewaard, [](const Inschrijving &e) { return e.Score; });
     return true;
 }
 

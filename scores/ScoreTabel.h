@@ -43,6 +43,22 @@ bool BewaarScore(ScoreTabel &tabel, QString &spelerNaam, const QString &scoreTek
 // Enters one entry by the same rule: below every equal score, only when it beats rank 10.
 bool ZetIn(ScoreTabel &tabel, const Inschrijving &nieuw);
 
+// Only the ten best waiting entries can still reach a top ten: a file that stays unwritable for
+// a long drill keeps no more than that. Past ten, the lowest (the latest of equals) goes;
+// `score(entry)` is an entry's score.
+template <typename Wachtend, typename Score>
+void HoudBesteWachtenden(QList<Wachtend> &wachtend, Score score)
+{
+    if (wachtend.size() <= ScoreTabel::AantalRangen)
+        return;
+    qsizetype laagste = 0;
+    for (qsizetype i = 1; i < wachtend.size(); ++i) {
+        if (!(score(wachtend[i]) > score(wachtend[laagste])))
+            laagste = i;
+    }
+    wachtend.removeAt(laagste);
+}
+
 // The line of rank `rang` (1 to 10) in the list lstScores.
 QString ScoreRegel(const ScoreTabel &tabel, int rang, const QLocale &locale = QLocale());
 // The ten lines, rank 1 first.
