@@ -1,6 +1,5 @@
 #include "Geschiedenisbestand.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -543,13 +542,7 @@ QList<KindOverzicht> Geschiedenisbestand::Kinderen()
         kinderen.append({q.value(0).toString(),
                          QDateTime::fromMSecsSinceEpoch(q.value(1).toLongLong(), Qt::UTC)});
     }
-    // As a Dutch reader looks for a name, whatever the system's language: anna, Bram, Émile.
-    const QCollator nederlands(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    std::sort(kinderen.begin(), kinderen.end(),
-              [&](const KindOverzicht &a, const KindOverzicht &b) {
-                  const int vergelijk = nederlands.compare(a.Naam, b.Naam);
-                  return vergelijk != 0 ? vergelijk < 0 : a.Naam < b.Naam;
-              });
+    SorteerOpNaam(kinderen);
     return kinderen;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCollator>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -52,6 +55,17 @@ struct Oefenpunt {
 // right answer, times) the sum each point's child missed most.
 QList<Oefenpunt> OefenpuntenUit(QSqlQuery &rijen);
 void VulVaakstGemist(QList<Oefenpunt> &punten, QSqlQuery &rijen);
+
+// Children sorted by name as a Dutch reader looks for one, whatever the system's language:
+// anna, Bram, Émile (names that compare equal by their exact text).
+template <typename Kind> void SorteerOpNaam(QList<Kind> &kinderen)
+{
+    const QCollator nederlands(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    std::sort(kinderen.begin(), kinderen.end(), [&](const Kind &a, const Kind &b) {
+        const int vergelijk = nederlands.compare(a.Naam, b.Naam);
+        return vergelijk != 0 ? vergelijk < 0 : a.Naam < b.Naam;
+    });
+}
 
 // The history file itself: one connection to one SQLite file, used on one thread (a Qt SQL
 // connection belongs to the thread that opened it). Every query is prepared with bound values.

@@ -1,6 +1,5 @@
 #include "KlasBestand.h"
 
-#include <QCollator>
 #include <QFile>
 #include <QLocale>
 #include <QSqlDatabase>
@@ -390,11 +389,7 @@ bool KlasBestand::Kinderen(const QDate &vandaag, QList<KlasKind> &kinderen)
         k.Laatste = q.value(5).toDateTime().toUTC();
         lijst.append(k);
     }
-    const QCollator nederlands(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    std::sort(lijst.begin(), lijst.end(), [&](const KlasKind &a, const KlasKind &b) {
-        const int vergelijk = nederlands.compare(a.Naam, b.Naam);
-        return vergelijk != 0 ? vergelijk < 0 : a.Naam < b.Naam;
-    });
+    SorteerOpNaam(lijst);
     kinderen = lijst;
     return true;
 }
