@@ -67,7 +67,12 @@ Koppeling::Koppeling(const QString &tekst, QWidget *parent) : KlikBeeld(parent)
     setTextFormat(Qt::PlainText);
     // Tab reaches it; a click opens it without taking the keys.
     setFocusPolicy(Qt::TabFocus);
-    setContentsMargins(Rand, 0, Rand, 0);
+    setContentsMargins(Rand(), 0, Rand(), 0);
+}
+
+int Koppeling::Rand()
+{
+    return Ontwerp::Px(4 * Ontwerp::TwipsPerPixel);
 }
 
 void Koppeling::keyPressEvent(QKeyEvent *event)
@@ -98,8 +103,9 @@ void Koppeling::paintEvent(QPaintEvent *event)
     if (hasFocus()) {
         // The frame the other controls show with the focus, around the text.
         QPainter p(this);
-        p.setPen(QPen(Ontwerp::FocusKleur(), 2));
+        const double dik = Ontwerp::Dikte(2);
+        p.setPen(QPen(Ontwerp::FocusKleur(), dik));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.drawRect(QRectF(rect()).adjusted(dik / 2, dik / 2, -dik / 2, -dik / 2));
     }
 }

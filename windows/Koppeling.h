@@ -11,9 +11,10 @@ class Koppeling : public KlikBeeld
 public:
     explicit Koppeling(const QString &tekst, QWidget *parent = nullptr);
 
-    // Room for the focus frame on either side of the text, in pixels: a link placed where a
-    // label of the design stood is this much wider on both sides, so its text stays in place.
-    static constexpr int Rand = 4;
+    // Room for the focus frame on either side of the text, in pixels at the design's scale: a
+    // link placed where a label of the design stood is this much wider on both sides, so its
+    // text stays in place.
+    static int Rand();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

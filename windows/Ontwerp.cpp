@@ -238,6 +238,11 @@ void Plaats(QWidget *widget, int links, int boven, int breedte, int hoogte)
     widget->setGeometry(Rechthoek(links, boven, breedte, hoogte));
 }
 
+double Dikte(double pixels)
+{
+    return std::max(1.0, std::round(pixels * deSchaal));
+}
+
 QColor Kleur(quint32 bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
@@ -308,9 +313,7 @@ void ZetKnopKleur(QAbstractButton *knop, QColor kleur)
     // Palette colours are ignored by several styles; a style sheet is honoured by all of them.
     // The focus frame is navy: it stands out on cyan, red and green alike. The button keeps its
     // size; only its border thickens.
-    const auto dik = [](double px) {
-        return QString::number(std::max(1L, std::lround(px * deSchaal)));
-    };
+    const auto dik = [](double px) { return QString::number(Dikte(px)); };
     const QString blad = QStringLiteral("QAbstractButton { background-color: %1; color: black;"
                                         " border: %4px outset %2; border-radius: %6px; }"
                                         "QAbstractButton:focus { border: %5px solid %3; }"

@@ -31,6 +31,9 @@ void ZetSchaal(double schaal);
 int Px(int twips); // twips in, pixels at the design's scale out
 QRect Rechthoek(int links, int boven, int breedte, int hoogte); // twips in, pixels out
 void Plaats(QWidget *widget, int links, int boven, int breedte, int hoogte);
+// The width of a drawn line (a frame, a focus mark) of `pixels` in the design, at the design's
+// scale: one pixel at least.
+double Dikte(double pixels);
 
 // The colours of the windows, written as &H00BBGGRR& like every colour of the design.
 constexpr quint32 Grijs = 0x00E0E0E0;       // window background

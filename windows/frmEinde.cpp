@@ -2,17 +2,16 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QTimer>
 
 #include "Context.h"
 #include "Ontwerp.h"
+#include "Podium.h"
 #include "ScoreTabel.h"
 
 frmEinde::frmEinde(Context &context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    m_achtergrond = Ontwerp::LaadBeeld(Ontwerp::AchtergrondBeeld(), this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Ontwerp::ProgrammaTitel());
     setAccessibleName(QStringLiteral("Zwenteren"));
@@ -28,16 +27,21 @@ frmEinde::frmEinde(Context &context)
     connect(Timer1, &QTimer::timeout, this, [einde = context.EindeProgramma] { einde(); });
     Timer1->start();
 
-    // A missing diploma leaves its place empty; the farewell goes on.
+    // The diploma and the words on the design's stage, centred on a wide screen, with the
+    // background all round. A missing diploma leaves its place empty; the farewell goes on.
+    auto *podium = new Podium(this, Ontwerp::LaadBeeld(Ontwerp::AchtergrondBeeld(), this));
+    QWidget *toneel = podium->Toneel();
     imgEinde = Ontwerp::LaadBeeld(context.Mappen.BeeldBestand(Ontwerp::DiplomaBestand()), this);
+    podium->ZetBeeld(DiplomaVak(), imgEinde);
 
     const QFont groot = Ontwerp::Arial(20.25, true);
-    auto *Label2 = new QLabel(QStringLiteral("Bedankt,"), this);
+    auto *Label2 = new QLabel(QStringLiteral("Bedankt,"), toneel);
     Ontwerp::Plaats(Label2, 3960, 5760, 1815, 495);
     Label2->setFont(groot);
     Ontwerp::ZetTekstKleur(Label2, Ontwerp::Kleur(Ontwerp::Blauw));
 
-    lblNaam = new QLabel(context.SpelerNaam.isEmpty() ? StandaardNaam() : context.SpelerNaam, this);
+    lblNaam =
+        new QLabel(context.SpelerNaam.isEmpty() ? StandaardNaam() : context.SpelerNaam, toneel);
     Ontwerp::Plaats(lblNaam, 5880, 5760, 1590, 480);
     lblNaam->setTextFormat(Qt::PlainText);
     lblNaam->setFont(groot);
@@ -49,7 +53,7 @@ frmEinde::frmEinde(Context &context)
     // line of its own broke the sentences in the middle and left wide gaps.
     Label1 = new QLabel(QStringLiteral("Vond je het de moeite waard ?\nFijn zo !\n"
                                        "Bedankt voor je moeite en ...\ntot een volgende keer !"),
-                        this);
+                        toneel);
     Ontwerp::Plaats(Label1, 3960, 6360, 4815, 1455);
     Label1->setFont(Ontwerp::Arial(15.75, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -69,16 +73,6 @@ void frmEinde::ToonGemaximaliseerd()
 QRect frmEinde::DiplomaVak()
 {
     return Ontwerp::Rechthoek(3240, -240, 4935, 6495);
-}
-
-void frmEinde::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_achtergrond);
-    if (!imgEinde.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(DiplomaVak(), imgEinde);
-    }
 }
 
 void frmEinde::closeEvent(QCloseEvent *event)

@@ -9,8 +9,9 @@ class Context;
 class QLabel;
 class QTimer;
 
-// The farewell window: the diploma and the child's name; 3500 ms after it was created the
-// program ends (the context's EindeProgramma).
+// The farewell window: the diploma and the child's name, on the design's stage at the design's
+// scale, centred on a wide screen; 3500 ms after it was created the program ends (the context's
+// EindeProgramma).
 class frmEinde : public QWidget
 {
     Q_OBJECT
@@ -28,12 +29,9 @@ public:
     QTimer *Timer1 = nullptr;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     // The farewell cannot be left by the user; only Timer1 ends it.
     void closeEvent(QCloseEvent *event) override;
 
 private:
     static QRect DiplomaVak();
-
-    QPixmap m_achtergrond;
 };

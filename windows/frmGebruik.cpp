@@ -14,6 +14,7 @@
 #include "Koppeling.h"
 #include "Maker.h"
 #include "Ontwerp.h"
+#include "Podium.h"
 
 namespace
 {
@@ -35,7 +36,7 @@ Koppeling *MaakKoppeling(QWidget *ouder, const QString &adres, int links, int bo
     Ontwerp::ZetTekstKleur(link, Ontwerp::Kleur(Ontwerp::Helderblauw));
     Ontwerp::Plaats(link, links, boven, breedte, hoogte);
     link->setGeometry(
-        link->geometry().marginsAdded(QMargins(Koppeling::Rand, 0, Koppeling::Rand, 0)));
+        link->geometry().marginsAdded(QMargins(Koppeling::Rand(), 0, Koppeling::Rand(), 0)));
     // As wide as its text: the hand and the focus frame show where a click opens it.
     link->resize(link->sizeHint().width(), link->height());
     return link;
@@ -65,13 +66,15 @@ frmGebruik::frmGebruik(Context &context, QWidget *hoofdvenster)
     if (hoofdvenster)
         m_hoofdvensterGemaximaliseerd = hoofdvenster->isMaximized();
 
-    Ontwerp::Logo(this, 360, 240, 3240, 2220);
+    // The design's stage, centred on a wide screen, the window's grey all round.
+    QWidget *toneel = (new Podium(this))->Toneel();
+    Ontwerp::Logo(toneel, 360, 240, 3240, 2220);
 
-    QLabel *lblEmail = MaakLabel(this, QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
-    lblMail = MaakKoppeling(this, QString::fromLatin1(Maker::MailAdres), 5760, 240, 3255, 375);
+    QLabel *lblEmail = MaakLabel(toneel, QStringLiteral("E-mail : "), 3840, 240, 1095, 375);
+    lblMail = MaakKoppeling(toneel, QString::fromLatin1(Maker::MailAdres), 5760, 240, 3255, 375);
     lblMail->setAccessibleDescription(QStringLiteral("Schrijf TELVIX een e-mail"));
-    QLabel *lblWebsite = MaakLabel(this, QStringLiteral("Website : "), 3840, 1680, 1455, 375);
-    lblURL = MaakKoppeling(this, QString::fromLatin1(Maker::WebAdres), 5760, 1680, 2655, 375);
+    QLabel *lblWebsite = MaakLabel(toneel, QStringLiteral("Website : "), 3840, 1680, 1455, 375);
+    lblURL = MaakKoppeling(toneel, QString::fromLatin1(Maker::WebAdres), 5760, 1680, 2655, 375);
     lblURL->setAccessibleDescription(QStringLiteral("Open de website van TELVIX"));
     // A screen reader says what each link is: "E-mail", "Website".
     lblEmail->setBuddy(lblMail);
@@ -87,12 +90,12 @@ frmGebruik::frmGebruik(Context &context, QWidget *hoofdvenster)
     connect(lblMail, &Koppeling::Klik, this, [this] { m_ctx.OpenAdres(MailAdres()); });
     connect(lblURL, &Koppeling::Klik, this, [this] { m_ctx.OpenAdres(WebAdres()); });
 
-    auto *lblGebruik = new QLabel(QStringLiteral("GEBRUIKSOVEREENKOMST"), this);
+    auto *lblGebruik = new QLabel(QStringLiteral("GEBRUIKSOVEREENKOMST"), toneel);
     Ontwerp::Plaats(lblGebruik, 360, 2760, 4455, 495);
     lblGebruik->setFont(Ontwerp::Arial(14.25, true, true));
     Ontwerp::ZetTekstKleur(lblGebruik, Ontwerp::Kleur(Ontwerp::Rood));
 
-    Text2 = new QPlainTextEdit(this);
+    Text2 = new QPlainTextEdit(toneel);
     Ontwerp::Plaats(Text2, 360, 3360, 11535, 3735);
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -109,7 +112,7 @@ frmGebruik::frmGebruik(Context &context, QWidget *hoofdvenster)
 
     // The caption is longer than the button is wide: it breaks over two lines, as it would wrap.
     cmdSluit =
-        new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), this);
+        new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), toneel);
     Ontwerp::Plaats(cmdSluit, 4680, 7440, 3375, 615);
     cmdSluit->setFont(Ontwerp::Arial(9.75, true));
     // Return presses it once the keys have reached it, as Space does.

@@ -10,7 +10,8 @@ class Context;
 class QPlainTextEdit;
 class QPushButton;
 
-// The information window: the maker, two links and the user agreement. Fresh at every opening.
+// The information window: the maker, two links and the user agreement, on the design's stage at
+// the design's scale, centred on a wide screen. Fresh at every opening.
 class frmGebruik : public QWidget
 {
     Q_OBJECT

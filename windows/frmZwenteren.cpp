@@ -3,22 +3,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QTimer>
-#include <algorithm>
 
 #include "Besturing.h"
+#include "Helpvensters.h"
 #include "Instellingenpaneel.h"
 #include "KlikBeeld.h"
 #include "Meldingvak.h"
 #include "Muziekkeuze.h"
 #include "Oefenvak.h"
 #include "Ontwerp.h"
+#include "Podium.h"
 #include "Stemkoppeling.h"
 #include "frmEinde.h"
 #include "frmGebruik.h"
-#include "frmHelp.h"
 #include "frmScores1.h"
 
 using namespace Ontwerp;
@@ -32,27 +29,30 @@ frmZwenteren::frmZwenteren(Context &context, QWidget *parent)
     setWindowTitle(ProgrammaTitel());
     // The title scrolls; a screen reader names the window by this fixed name instead.
     setAccessibleName(QStringLiteral("Zwenteren"));
-    {
-        const QPixmap achtergrond = LaadBeeld(AchtergrondBeeld(), this);
-        m_achtergrond = OpMaat(achtergrond, achtergrond.deviceIndependentSize().toSize(), this);
-    }
-    // The controls lie on the design's stage, which stays centred on a wide screen.
-    m_podium = new QWidget(this);
-    m_podium->resize(OntwerpMaat() * Schaal());
+    // The controls lie on the design's stage, which stays centred on a wide screen. The tool
+    // bar's box and the two lines belong to the window: a click on them is a click on the window.
+    m_podium = new Podium(this, LaadBeeld(AchtergrondBeeld(), this));
+    QWidget *toneel = m_podium->Toneel();
+    m_podium->Vlak(Rechthoek(240, 7440, 4455, 855), Kleur(Lichtgeel));
+    m_podium->Lijn(QLine(0, Px(8400), Px(12000), Px(8400)), Kleur(Wit), 2);
+    m_podium->Lijn(QLine(Px(12000), Px(8400), Px(12000), 0),
+                   QApplication::palette().color(QPalette::Button), 2);
+    connect(m_podium, &Podium::Klik, this, &frmZwenteren::Form_Click);
 
     // The photo first, as the rest lies above it; then in reading order, which is also the
     // order in which Tab and a screen reader go: the exercise, the tool bar, the panels.
-    img01 = Besturing::Beeld(m_podium, QStringLiteral("img01"), 5640, 120, 6255, 8145);
+    img01 = Besturing::Beeld(toneel, QStringLiteral("img01"), 5640, 120, 6255, 8145);
     img01->setFrameStyle(QFrame::Box | QFrame::Plain);
-    img01->setLineWidth(1);
+    img01->setLineWidth(int(Dikte(1)));
     img01->setAccessibleName(QStringLiteral("foto"));
-    m_oefening = new Oefenvak(m_podium);
-    m_balk = new Gereedschapsbalk(m_podium);
+    m_oefening = new Oefenvak(toneel);
+    m_balk = new Gereedschapsbalk(toneel);
     m_balk->ZetMuziekAan(m_ctx.Geluid->MuziekToestand() != Audio::Gestopt);
-    m_instellingen = new Instellingenpaneel(m_podium, m_dril.HuidigeInstellingen(),
+    m_instellingen = new Instellingenpaneel(toneel, m_dril.HuidigeInstellingen(),
                                             m_ctx.Keuzes->Voorlezen(), m_ctx.Keuzes->GrootScherm());
-    m_muziek = new Muziekkeuze(m_podium);
+    m_muziek = new Muziekkeuze(toneel);
     m_stem = new Stemkoppeling(m_ctx, m_dril, *m_instellingen, this);
+    m_help = new Helpvensters(m_ctx.Mappen.DataBestand(QStringLiteral("Help.txt")), this);
     m_instellingen->ZetOpMaat(m_ctx.Keuzes->OpMaat(), m_ctx.Keuzes->OpMaatStand());
     ZetOpMaat();
 
@@ -60,7 +60,7 @@ frmZwenteren::frmZwenteren(Context &context, QWidget *parent)
     VerbindDelen();
     if (m_ctx.Historie) {
         // Trouble with the history is told over the photo; the drill goes on.
-        lblGeschiedenis = new Meldingvak(this);
+        lblGeschiedenis = new Meldingvak(toneel);
         Ontwerp::Plaats(lblGeschiedenis, 5700, 7380, 6135, 825);
         connect(m_ctx.Historie.get(), &Geschiedenis::Melding, lblGeschiedenis, &Meldingvak::Toon);
         if (const QStringList eerder = m_ctx.Historie->Meldingen(); !eerder.isEmpty())
@@ -99,6 +99,8 @@ void frmZwenteren::VerbindDelen()
 {
     connect(m_oefening, &Oefenvak::Gekozen, &m_dril, &Dril::Antwoord);
     connect(m_balk, &Gereedschapsbalk::Gekozen, this, &frmZwenteren::Gereedschap);
+    connect(m_help, &Helpvensters::Veranderd, this,
+            [this](bool open) { Houd(Dril::Pauze::Help, open); });
 
     connect(m_instellingen, &Instellingenpaneel::DoelgetalGewijzigd, this, [this](int doelgetal) {
         m_dril.ZetDoelgetal(doelgetal);
@@ -200,10 +202,11 @@ void frmZwenteren::Load()
     if (optie != 0)
         img01->setGeometry(FotoVak(optie));
     ToonFoto();
-    // A missing or unreadable diploma leaves its place empty.
+    // A missing or unreadable diploma leaves its place empty; it is a picture of the window,
+    // where a click is no click on the window.
     img02 = OpMaat(LaadBeeld(m_ctx.Mappen.BeeldBestand(DiplomaBestand()), this),
                    DiplomaVak().size(), this);
-    update();
+    m_podium->ZetBeeld(DiplomaVak(), img02);
 
     m_oefening->MaakLeeg();
     GeluidGoed = LaadGeluid(m_ctx.Mappen.GeluidBestand(QStringLiteral("goed.wav")));
@@ -294,7 +297,7 @@ frmScores1 *frmZwenteren::Scorelijst()
 
 void frmZwenteren::Form_Click()
 {
-    SluitHelpVensters();
+    m_help->SluitAlle();
     m_dril.KlikOpAchtergrond();
     m_oefening->ZetBeschikbaar(!m_dril.PaneelOpen());
 }
@@ -320,7 +323,7 @@ void frmZwenteren::Gereedschap(Gereedschapsbalk::Gereedschap gereedschap)
         m_muziek->Open();
         break;
     case Tool::Help:
-        OpenHelp();
+        m_help->Open();
         break;
     case Tool::Instellen:
         Houd(Dril::Pauze::Instellingen, true);
@@ -332,26 +335,6 @@ void frmZwenteren::Gereedschap(Gereedschapsbalk::Gereedschap gereedschap)
     }
 }
 
-void frmZwenteren::OpenHelp()
-{
-    Houd(Dril::Pauze::Help, true);
-    auto *help = new frmHelp(m_ctx.Mappen.DataBestand(QStringLiteral("Help.txt")));
-    m_helpVensters.append(help);
-    help->show();
-    // The keys go on in the help window, however it was opened (Escape closes it); closed, they
-    // come back here, also where no window manager hands them over.
-    help->activateWindow();
-    connect(help, &QObject::destroyed, this, [this](QObject *weg) {
-        m_helpVensters.removeIf(
-            [weg](const QPointer<QWidget> &help) { return !help || help == weg; });
-        // The exercise goes on when the last help window is gone.
-        if (m_helpVensters.isEmpty())
-            Houd(Dril::Pauze::Help, false);
-        if (isVisible() && !QApplication::activeWindow())
-            activateWindow();
-    });
-}
-
 void frmZwenteren::Houd(Dril::Pauze reden, bool open)
 {
     if (open)
@@ -360,15 +343,6 @@ void frmZwenteren::Houd(Dril::Pauze reden, bool open)
         m_dril.Hervat(reden);
     // Behind what is open the answers are out of reach, also for Tab.
     m_oefening->ZetBeschikbaar(!m_dril.PaneelOpen());
-}
-
-void frmZwenteren::SluitHelpVensters()
-{
-    for (const QPointer<QWidget> &help : std::as_const(m_helpVensters)) {
-        if (help)
-            help->close();
-    }
-    m_helpVensters.clear();
 }
 
 void frmZwenteren::imgSluiten_Click()
@@ -396,7 +370,7 @@ void frmZwenteren::SluitVraag()
                            auto *einde = new frmEinde(m_ctx);
                            einde->ToonGemaximaliseerd();
                        }
-                       SluitHelpVensters();
+                       m_help->SluitAlle();
                        m_magSluiten = true;
                        close();
                    });
@@ -454,68 +428,4 @@ void frmZwenteren::keyPressEvent(QKeyEvent *event)
     // A key held down must not answer the next exercise too.
     if (!event->isAutoRepeat() && !QApplication::activeModalWidget())
         m_oefening->Druk(knop);
-}
-
-void frmZwenteren::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const QPoint plaats = PodiumPlaats(size());
-    m_podium->setGeometry(QRect(plaats, size() - QSize(plaats.x(), 0)));
-}
-
-void frmZwenteren::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Kleur(Grijs));
-    if (!m_achtergrond.isNull()) {
-        // The picture at its own size from the stage's top left, as designed; around it, on a
-        // window larger than the picture, its mirror images, so the background runs on without
-        // a seam.
-        const QSizeF maat = m_achtergrond.deviceIndependentSize();
-        const QPointF hoek = m_podium->pos();
-        const int van = -int(std::ceil(hoek.x() / maat.width()));
-        const int totX = int(std::ceil((width() - hoek.x()) / maat.width()));
-        const int totY = int(std::ceil(height() / maat.height()));
-        for (int j = 0; j < totY; ++j) {
-            for (int i = van; i < totX; ++i) {
-                const int soort = (i & 1) | ((j & 1) << 1);
-                if (m_spiegelingen[soort].isNull())
-                    m_spiegelingen[soort] =
-                        QPixmap::fromImage(m_achtergrond.toImage().mirrored(soort & 1, soort & 2));
-                p.drawPixmap(hoek + QPointF(i * maat.width(), j * maat.height()),
-                             m_spiegelingen[soort]);
-            }
-        }
-    }
-    p.translate(m_podium->pos());
-    // The tool bar's box and the two lines belong to the window: a click on them is a click on
-    // the window.
-    p.fillRect(Rechthoek(240, 7440, 4455, 855), Kleur(Lichtgeel));
-    if (!img02.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(DiplomaVak(), img02);
-    }
-    const int onder = Px(8400);
-    const int rechts = Px(12000);
-    p.setPen(QPen(Kleur(Wit), 2));
-    p.drawLine(0, onder, rechts, onder);
-    p.setPen(QPen(QApplication::palette().color(QPalette::Button), 2));
-    p.drawLine(rechts, onder, rechts, 0);
-}
-
-void frmZwenteren::mousePressEvent(QMouseEvent *event)
-{
-    // The diploma's box is an image, also while it is empty: a click on it is not a click on
-    // the window.
-    m_muisIngedrukt = !DiplomaVak().contains(event->position().toPoint() - m_podium->pos());
-    event->accept();
-}
-
-void frmZwenteren::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    const bool klik = m_muisIngedrukt && rect().contains(event->position().toPoint());
-    m_muisIngedrukt = false;
-    if (klik)
-        Form_Click();
 }

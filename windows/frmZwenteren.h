@@ -13,22 +13,23 @@
 #include "Dril.h"
 #include "Gereedschapsbalk.h"
 
+class Helpvensters;
 class Instellingenpaneel;
 class KlikBeeld;
 class Meldingvak;
 class Muziekkeuze;
 class Oefenvak;
+class Podium;
 class Stemkoppeling;
-class frmHelp;
 class frmScores1;
 
 // The main window in which the drill is played. The drill (settings, exercise, score, phase,
 // countdown and the order of an answer) lives in a Dril; the window's parts show it: the
 // exercise (Oefenvak), the tool bar (Gereedschapsbalk), the settings panel
 // (Instellingenpaneel) and the music choice (Muziekkeuze); reading aloud has its own wiring
-// (Stemkoppeling). The window itself wires the drill to its parts, the sounds and the stores,
-// and keeps what is its own: the photo show, the marquee, the diploma, the background, the
-// boxes, and the windows it opens.
+// (Stemkoppeling); the background, the stage and what is painted on it have theirs (Podium).
+// The window itself wires the drill to its parts, the sounds and the stores, and keeps what is
+// its own: the photo show, the marquee, the diploma, the boxes, and the windows it opens.
 class frmZwenteren : public QWidget
 {
     Q_OBJECT
@@ -57,10 +58,6 @@ signals:
     void OordeelGetoond(QMessageBox *box);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -81,10 +78,8 @@ private:
     // A click on the window itself (background, the tool bar's box or a line).
     void Form_Click();
     void Gereedschap(Gereedschapsbalk::Gereedschap gereedschap);
-    void OpenHelp();
     // Help or a panel opened over the exercise, or closed: the drill holds it meanwhile.
     void Houd(Dril::Pauze reden, bool open);
-    void SluitHelpVensters();
     // The boxes the drill asks for; each tells the drill when it is closed.
     void OpenOordeel(const Uitslag &uitslag);
     void OpenMelding(const QString &titel, const QString &tekst);
@@ -106,6 +101,7 @@ private:
     Instellingenpaneel *m_instellingen = nullptr;
     Muziekkeuze *m_muziek = nullptr;
     Stemkoppeling *m_stem = nullptr;
+    Helpvensters *m_help = nullptr;
 
     GeluidBuffer GeluidGoed;
     GeluidBuffer GeluidFout;
@@ -113,18 +109,13 @@ private:
     int FotoNummer = 1;
     Meldingvak *lblGeschiedenis = nullptr; // news about the history
     KlikBeeld *img01 = nullptr;
-    QPixmap img02; // the diploma: a picture of the window itself, not a control
-    QPixmap m_achtergrond;
-    QPixmap m_spiegelingen[4];   // as it is, mirrored across, upside down, both; made when needed
-    QWidget *m_podium = nullptr; // holds the controls: the design's stage
+    QPixmap img02;              // the diploma: a picture of the window itself, not a control
+    Podium *m_podium = nullptr; // the background, the stage with the controls, its pictures
     std::unique_ptr<Wekker> tmrFoto;
     std::unique_ptr<Wekker> tmrTitel;
 
     QPointer<frmScores1> m_scorelijst;
-    QList<QPointer<QWidget>> m_helpVensters; // the help windows open; QWidget, as their end is
-                                             // heard from QWidget's destructor
-    QPointer<QMessageBox> m_box;             // the box the drill asked for, while it is open
+    QPointer<QMessageBox> m_box; // the box the drill asked for, while it is open
     bool m_schrijfFoutGemeld = false;
-    bool m_magSluiten = false;    // the closing question has been answered
-    bool m_muisIngedrukt = false; // a press on the window itself, awaiting its release
+    bool m_magSluiten = false; // the closing question has been answered
 };
