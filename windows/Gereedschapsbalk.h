@@ -6,7 +6,7 @@
 class KnopBeeld;
 class QWidget;
 
-// The main window's tool bar: six pictures that are buttons, in one stop for Tab and along the
+// The main window's tool bar: six pictures that are buttons, each reached with Tab and along the
 // arrow keys. It tells which tool was chosen, and whether with the keys (the tool had the focus),
 // so that a panel opened from the keyboard can take the keys over.
 class Gereedschapsbalk : public QObject

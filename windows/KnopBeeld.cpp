@@ -20,10 +20,8 @@ void KnopBeeld::ZetBeeld(const QPixmap &beeld)
 
 void KnopBeeld::MaakBalk(const QList<KnopBeeld *> &balk)
 {
-    for (KnopBeeld *knop : balk) {
+    for (KnopBeeld *knop : balk)
         knop->m_balk = balk;
-        knop->setFocusPolicy(knop == balk.first() ? Qt::TabFocus : Qt::NoFocus);
-    }
 }
 
 QSize KnopBeeld::sizeHint() const
@@ -38,10 +36,11 @@ void KnopBeeld::paintEvent(QPaintEvent *)
     if (!m_beeld.isNull())
         p.drawPixmap(rect(), m_beeld);
     if (hasFocus()) {
-        // The same frame as the answer buttons have with the focus.
-        p.setPen(QPen(Ontwerp::FocusKleur(), 3));
+        // The same frame as the answer buttons have with the focus, as thick at every scale.
+        const double dik = Ontwerp::Dikte(3);
+        p.setPen(QPen(Ontwerp::FocusKleur(), dik));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        p.drawRect(QRectF(rect()).adjusted(dik / 2, dik / 2, -dik / 2, -dik / 2));
     }
 }
 
@@ -85,12 +84,4 @@ void KnopBeeld::keyPressEvent(QKeyEvent *event)
     }
     // Space presses the tool; other keys (1 to 4) go on to the window.
     QAbstractButton::keyPressEvent(event);
-}
-
-void KnopBeeld::focusInEvent(QFocusEvent *event)
-{
-    // The tool that had the focus last is the bar's stop for Tab.
-    for (KnopBeeld *knop : std::as_const(m_balk))
-        knop->setFocusPolicy(knop == this ? Qt::TabFocus : Qt::NoFocus);
-    QAbstractButton::focusInEvent(event);
 }

@@ -131,11 +131,16 @@ private slots:
     void oordeelInZicht();
     // Run by CTest on a screen of 1920x1080, before any other window.
     void grootScherm();
+    // Run by CTest on screens of 800x600 and 1920x1080 (also at 200 %), before any other window.
+    void vensterInMidden_data();
+    void vensterInMidden();
     void schermlezer();
     void vensterBoom_data();
     void vensterBoom();
     void gereedschapMetToetsen_data();
     void gereedschapMetToetsen();
+    void gereedschapMetTab_data();
+    void gereedschapMetTab();
     void naamVraag();
     void hulpMetToetsen_data();
     void hulpMetToetsen();
@@ -466,6 +471,59 @@ void TstToegang::grootScherm()
     }
 }
 
+void TstToegang::vensterInMidden_data()
+{
+    QTest::addColumn<bool>("afscheid");
+    QTest::newRow("farewell") << true;
+    QTest::newRow("information") << false;
+}
+
+void TstToegang::vensterInMidden()
+{
+    QFETCH(bool, afscheid);
+    QScreen *scherm = QGuiApplication::primaryScreen();
+    const QRect ruimte = scherm->availableGeometry();
+    // The scale the main window takes on this screen.
+    const double schaal = Ontwerp::ZetSchaalBijStart(true);
+    QPointer<QWidget> venster;
+    QList<QWidget *> delen;
+    QList<double> punten; // the design's letter size of each
+    if (afscheid) {
+        auto *einde = new frmEinde(m_map->Ctx);
+        einde->Timer1->stop();
+        einde->ToonGemaximaliseerd();
+        venster = einde;
+        delen = {einde->lblNaam, einde->Label1};
+        punten = {20.25, 15.75};
+    } else {
+        auto *info = new frmGebruik(m_map->Ctx, nullptr);
+        info->ToonGemaximaliseerd();
+        venster = info;
+        delen = {info->lblMail, info->lblURL, info->Text2, info->cmdSluit};
+        punten = {12, 12, 9.75, 9.75};
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(venster));
+    // The design's stage across the middle of the window, at the design's scale.
+    const QWidget *toneel = delen.first()->parentWidget();
+    QCOMPARE(toneel->parentWidget()->size(), venster->size());
+    const int links = toneel->x();
+    const int rechts = venster->width() - links - int(Ontwerp::OntwerpMaat().width() * schaal);
+    QVERIFY2(qAbs(links - qMax(0, rechts)) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(links).arg(rechts)));
+    for (int i = 0; i < delen.size(); ++i) {
+        QWidget *deel = delen.at(i);
+        QCOMPARE(deel->parentWidget(), toneel);
+        QCOMPARE(deel->font().pointSizeF(), punten.at(i) * schaal);
+        // Whole on the screen, and a screen reader told where it is.
+        const QRect opScherm(deel->mapToGlobal(QPoint(0, 0)), deel->size());
+        QVERIFY2(ruimte.contains(opScherm), qPrintable(deel->objectName()));
+        QAccessibleInterface *toegang = QAccessible::queryAccessibleInterface(deel);
+        QVERIFY(toegang);
+        QCOMPARE(toegang->rect(), opScherm);
+    }
+    delete venster;
+}
+
 void TstToegang::schermlezer()
 {
     const Hoofd w = MaakVenster();
@@ -679,7 +737,7 @@ void TstToegang::gereedschapMetToetsen()
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == w ? focus : static_cast<QWidget *>(w), k, m);
     };
-    // From the last answer, Tab goes to the tool bar as one stop; back with Shift+Tab.
+    // From the last answer, Tab goes to the tool bar's first tool; the arrows go along it.
     w.cmdAntwoord[3]->setFocus(Qt::TabFocusReason);
     toets(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.imgInfo));
@@ -687,10 +745,9 @@ void TstToegang::gereedschapMetToetsen()
         toets(Qt::Key_Right);
     auto *gekozen = w->findChild<KnopBeeld *>(tool);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gekozen));
-    // The bar is one stop: Tab leaves it, Shift+Tab comes back to the same tool.
+    // Tab goes on from there, Shift+Tab comes back to the same tool.
     toets(Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != gekozen);
-    QVERIFY(!qobject_cast<KnopBeeld *>(QApplication::focusWidget()));
     toets(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gekozen));
     // The keys 1 to 4 still answer while a tool has the focus.
@@ -738,6 +795,66 @@ void TstToegang::gereedschapMetToetsen()
         QCOMPARE(w->LeesDril().Staat().Getal1, QStringLiteral("11"));
     } else {
         QTRY_VERIFY(Afscheid());
+    }
+}
+
+void TstToegang::gereedschapMetTab_data()
+{
+    QTest::addColumn<int>("tabs"); // Tab presses from the last answer
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("toets");
+    for (const auto &[toets, naam] :
+         {std::pair{int(Qt::Key_Space), "Space"}, std::pair{int(Qt::Key_Return), "Return"}}) {
+        const QString bij = QStringLiteral(", ") + QLatin1String(naam);
+        QTest::newRow(qPrintable(QStringLiteral("music choice") + bij))
+            << 3 << "imgMuziek2" << toets;
+        QTest::newRow(qPrintable(QStringLiteral("help") + bij)) << 4 << "imgHelp" << toets;
+        QTest::newRow(qPrintable(QStringLiteral("settings") + bij)) << 5 << "imgInstellen" << toets;
+        QTest::newRow(qPrintable(QStringLiteral("stop") + bij)) << 6 << "imgSluiten" << toets;
+    }
+}
+
+void TstToegang::gereedschapMetTab()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, tool);
+    QFETCH(int, toets);
+    const Hoofd w = MaakVenster();
+    QVERIFY(w);
+    auto *gekozen = w->findChild<KnopBeeld *>(tool);
+    QVERIFY(gekozen);
+    // Every tool is a control a screen reader is told can take the keys.
+    for (KnopBeeld *knop :
+         {w.imgInfo, w.imgMuziek, w.imgMuziek2, w.imgHelp, w.imgInstellen, w.imgSluiten})
+        QVERIFY2(QAccessible::queryAccessibleInterface(knop)->state().focusable,
+                 qPrintable(knop->objectName()));
+    const QImage zonder = gekozen->grab().toImage();
+
+    // Tab alone goes from the answers over the tools in their order, one at a time.
+    w.cmdAntwoord[3]->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gekozen));
+    QAccessibleInterface *toegang = QAccessible::queryAccessibleInterface(gekozen);
+    QVERIFY(toegang->state().focused);
+    // The tool that has the keys shows it: a navy frame round its picture.
+    const QImage met = gekozen->grab().toImage();
+    const QPoint rand(met.width() / 2, int(met.devicePixelRatio()));
+    QCOMPARE(met.pixelColor(rand), Ontwerp::FocusKleur());
+    QVERIFY(zonder.pixelColor(rand) != Ontwerp::FocusKleur());
+
+    // The key opens it, as a click does.
+    Beantwoorder sluiter(QMessageBox::No);
+    QTest::keyClick(gekozen, Qt::Key(toets));
+    if (tool == QLatin1String("imgMuziek2")) {
+        QVERIFY(w.fraMuziek->isVisible());
+    } else if (tool == QLatin1String("imgHelp")) {
+        QCOMPARE(Vensters<frmHelp>().size(), 1);
+    } else if (tool == QLatin1String("imgInstellen")) {
+        QVERIFY(w.fraInstellen->isVisible());
+    } else {
+        QTRY_VERIFY(Afscheid());
+        QCOMPARE(sluiter.Boxen.size(), 1);
     }
 }
 
@@ -1111,10 +1228,10 @@ void TstToegang::voorlezenZonderStem()
         volgorde << focus->objectName();
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    const QStringList verwacht = {QStringLiteral("HScroll1"),      QStringLiteral("opt1"),
-                                  QStringLiteral("chkTijd"),       QStringLiteral("chkGeluid"),
-                                  QStringLiteral("cmdInstellen"),  QStringLiteral("chkVoorlezen"),
-                                  QStringLiteral("chkGrootScherm")};
+    const QStringList verwacht = {QStringLiteral("HScroll1"),     QStringLiteral("opt1"),
+                                  QStringLiteral("chkGeluid"),    QStringLiteral("cmdInstellen"),
+                                  QStringLiteral("chkTijd"),      QStringLiteral("chkOpMaat"),
+                                  QStringLiteral("chkVoorlezen"), QStringLiteral("chkGrootScherm")};
     int vorige = -1;
     for (const QString &naam : verwacht) {
         const int waar = volgorde.indexOf(naam);
