@@ -32,7 +32,7 @@ protected:
         if (!hasFocus())
             return;
         QPainter schilder(this);
-        const int dik = 2;
+        const double dik = Dikte(2);
         schilder.setPen(QPen(FocusKleur(), dik));
         schilder.setBrush(Qt::NoBrush);
         schilder.drawRect(QRectF(rect()).adjusted(dik / 2.0, dik / 2.0, -dik / 2.0, -dik / 2.0));
@@ -46,11 +46,14 @@ Instellingenpaneel::Instellingenpaneel(QWidget *venster, const Instellingen &ins
     : QObject(venster)
 {
     const QFont frameFont = Arial(14.25);
-    // The frames of the left column touch without covering each other's titles: each begins
-    // where the one above ends, 15 twips lower than first drawn, and gives those up at its foot.
+    // Two columns of frames from the top of the answer buttons down, clear of the question line
+    // above them and of the tool bar below; in each column a frame begins where the one above
+    // ends. The left one holds what the exercise is about and "Sluiten" at its foot; the clock
+    // is on top of the right one, as the four frames together are taller than the room there.
+    // The extra frame comes last, with room below it for a long note.
     QGroupBox *fraInstellen =
         Frame(venster, QStringLiteral("fraInstellen"), QStringLiteral("zwenteren tot ... ?"), 1920,
-              960, 2775, 1695, frameFont, Blauw);
+              1320, 2775, 1695, frameFont, Blauw);
     lblGetal =
         Label(fraInstellen, QStringLiteral("lblGetal"), QString::number(instellingen.Doelgetal),
               1080, 480, 615, 495, Arial(18, true), Donkerrood, Qt::AlignHCenter);
@@ -74,7 +77,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget *venster, const Instellingen &ins
 
     QGroupBox *fraInstellen2 =
         Frame(venster, QStringLiteral("fraInstellen2"), QStringLiteral("welke getallen ?"), 1920,
-              2655, 2775, 2400, frameFont, Blauw);
+              3015, 2775, 2400, frameFont, Blauw);
     const char *niveaus[] = {"eenheden", "tienden", "honderdsten", "duizendsten"};
     for (int i = 0; i < 4; ++i) {
         opt[i] = MaakKeuze<QRadioButton>(fraInstellen2, QStringLiteral("opt%1").arg(i + 1),
@@ -88,7 +91,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget *venster, const Instellingen &ins
     }
 
     QGroupBox *fraInstellen3 =
-        Frame(venster, QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?"), 1920, 5895,
+        Frame(venster, QStringLiteral("fraInstellen3"), QStringLiteral("geluiden ?"), 1920, 5415,
               2775, 1440, frameFont, Blauw);
     chkGeluid = MaakKeuze<QCheckBox>(fraInstellen3, QStringLiteral("chkGeluid"),
                                      QStringLiteral("aan / uit"), 240, 480, 1695, 255,
@@ -103,8 +106,8 @@ Instellingenpaneel::Instellingenpaneel(QWidget *venster, const Instellingen &ins
     connect(cmdInstellen, &QPushButton::clicked, this, &Instellingenpaneel::Sluit);
 
     QGroupBox *fraInstellen4 =
-        Frame(venster, QStringLiteral("fraInstellen4"), QStringLiteral("tegen de tijd ?"), 1920,
-              5055, 2775, 840, frameFont, Blauw);
+        Frame(venster, QStringLiteral("fraInstellen4"), QStringLiteral("tegen de tijd ?"), 4800,
+              1320, 3375, 840, frameFont, Blauw);
     // The countdown gives five seconds, so the caption says five.
     chkTijd =
         MaakKeuze<QCheckBox>(fraInstellen4, QStringLiteral("chkTijd"), QStringLiteral("5 seconden"),
@@ -114,7 +117,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget *venster, const Instellingen &ins
 
     // The choices that hold on the next start.
     QGroupBox *fraInstellen5 =
-        Frame(venster, QStringLiteral("fraInstellen5"), QStringLiteral("extra ?"), 4800, 960, 3375,
+        Frame(venster, QStringLiteral("fraInstellen5"), QStringLiteral("extra ?"), 4800, 4575, 3375,
               2535, frameFont, Blauw);
     chkVoorlezen = MaakKeuze<QCheckBox>(fraInstellen5, QStringLiteral("chkVoorlezen"),
                                         QStringLiteral("Voorlezen"), 240, 480, 2895, 255,
@@ -132,10 +135,9 @@ Instellingenpaneel::Instellingenpaneel(QWidget *venster, const Instellingen &ins
     lblExtra->setWordWrap(true);
     lblExtra->hide();
 
-    // "Op maat": the program chooses the sums from what the child has shown; kept as well. Below
-    // the extra frame, clear of the room its note may take.
+    // "Op maat": the program chooses the sums from what the child has shown; kept as well.
     QGroupBox *fraInstellen6 =
-        Frame(venster, QStringLiteral("fraInstellen6"), QStringLiteral("op maat ?"), 4800, 3960,
+        Frame(venster, QStringLiteral("fraInstellen6"), QStringLiteral("op maat ?"), 4800, 2160,
               3375, 2415, frameFont, Blauw);
     chkOpMaat =
         MaakKeuze<QCheckBox>(fraInstellen6, QStringLiteral("chkOpMaat"), QStringLiteral("Op maat"),
@@ -164,12 +166,11 @@ Instellingenpaneel::Instellingenpaneel(QWidget *venster, const Instellingen &ins
     m_frames = {fraInstellen,  fraInstellen2, fraInstellen3,
                 fraInstellen4, fraInstellen5, fraInstellen6};
 
-    // Tab goes as the eye does: down the left column, its "Sluiten" last, then the choices on
-    // the right (the frame with the clock lies above the one with the sounds), "Op maat" last.
-    const QList<QWidget *> volgorde = {HScroll1,     opt[0],         opt[1],    opt[2],
-                                       opt[3],       chkTijd,        chkGeluid, cmdInstellen,
-                                       chkVoorlezen, chkGrootScherm, chkOpMaat, optOpMaat[0],
-                                       optOpMaat[1], optOpMaat[2]};
+    // Tab goes as the eye does: down the left column, its "Sluiten" last, then down the right.
+    const QList<QWidget *> volgorde = {HScroll1,     opt[0],        opt[1],       opt[2],
+                                       opt[3],       chkGeluid,     cmdInstellen, chkTijd,
+                                       chkOpMaat,    optOpMaat[0],  optOpMaat[1], optOpMaat[2],
+                                       chkVoorlezen, chkGrootScherm};
     for (int i = 1; i < volgorde.size(); ++i)
         QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
 }

@@ -573,7 +573,7 @@ void TstFrmZwenteren::klikOpVenster_data()
     QTest::newRow("achtergrond") << Punt(5000, 3300) << false << true;
     QTest::newRow("gereedschapsvak") << Punt(4650, 8000) << false << true;
     QTest::newRow("lijn rechts") << Punt(12000, 4000) << false << true;
-    QTest::newRow("achtergrond, paneel open") << Punt(5000, 3700) << true << true;
+    QTest::newRow("achtergrond, paneel open") << Punt(5200, 7900) << true << true;
     QTest::newRow("label") << Punt(1000, 900) << false << false;
     QTest::newRow("diploma") << Punt(600, 4500) << false << false;
     QTest::newRow("gereedschap") << Punt(2800, 7800) << false << false;

@@ -233,7 +233,7 @@ void TstKomfort::rondeMetToetsen()
             QTest::keyClick(Ontvanger(w), Qt::Key(Qt::Key_1 + juist));
         } else {
             // Tab from wherever the focus is to the right button, then Return.
-            for (int stap = 0; stap < 8 && !w.cmdAntwoord[juist]->hasFocus(); ++stap)
+            for (int stap = 0; stap < 16 && !w.cmdAntwoord[juist]->hasFocus(); ++stap)
                 QTest::keyClick(Ontvanger(w), Qt::Key_Tab);
             QVERIFY(w.cmdAntwoord[juist]->hasFocus());
             QTest::keyClick(Ontvanger(w), Qt::Key_Return);
@@ -322,23 +322,63 @@ void TstKomfort::schuifFocus()
     QCOMPARE(w.HScroll1->geometry(), plaats);
 }
 
-// The settings' frames lie side by side and one under the other: none covers another, so every
-// title is read whole.
+// The settings' frames lie in two columns, one under the other: none covers another, the
+// question line above them or the tool bar below, and every title is read whole; also with the
+// longest note shown. CTest runs this also on screens of 800x600 and 1920x1080, at the scale the
+// program takes there.
 void TstKomfort::instellingenVrij()
 {
+    // On a screen of its own, at the scale the program takes there.
+    if (qEnvironmentVariableIsSet("ZW_SCHAAL_VAN_SCHERM"))
+        Ontwerp::ZetSchaalBijStart(true);
     const Hoofd w = MaakVenster();
     QVERIFY(w);
+    w->ToonGemaximaliseerd();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     QTest::mouseClick(w.imgInstellen, Qt::LeftButton);
-    const QList<QGroupBox *> frames = {w.fraInstellen, w.fraInstellen2, w.fraInstellen3,
-                                       w.fraInstellen4, w.fraInstellen5};
-    for (QGroupBox *frame : frames)
-        QVERIFY2(frame->isVisible(), qPrintable(frame->objectName()));
+    // Without a voice, "Voorlezen" gets the longest note.
+    w.chkVoorlezen->setChecked(true);
+    QVERIFY(w.lblExtra->isVisible());
+    QVERIFY(w.lblExtra->text().contains(QStringLiteral("geen Nederlandse stem")));
+
+    const auto opVenster = [w](const QWidget *deel) {
+        return QRect(deel->mapTo(w.venster, QPoint(0, 0)), deel->size());
+    };
+    QList<QGroupBox *> frames;
+    for (int i = 1; i <= 6; ++i) {
+        const QString naam =
+            i == 1 ? QStringLiteral("fraInstellen") : QStringLiteral("fraInstellen%1").arg(i);
+        auto *frame = w->findChild<QGroupBox *>(naam);
+        QVERIFY2(frame && frame->isVisible(), qPrintable(naam));
+        frames << frame;
+    }
+    const QList<QWidget *> vrij = {w.lblOpdracht1, w.lblVraag,  w.lblOpdracht2, w.lblVraag2,
+                                   w.imgInfo,      w.imgMuziek, w.imgMuziek2,   w.imgHelp,
+                                   w.imgInstellen, w.imgSluiten};
     for (int i = 0; i < frames.size(); ++i) {
-        for (int j = i + 1; j < frames.size(); ++j) {
-            QVERIFY2(
-                !frames[i]->geometry().intersects(frames[j]->geometry()),
-                qPrintable(frames[i]->objectName() + QLatin1Char(' ') + frames[j]->objectName()));
-        }
+        QGroupBox *frame = frames[i];
+        const QRect vak = opVenster(frame);
+        for (int j = i + 1; j < frames.size(); ++j)
+            QVERIFY2(!vak.intersects(opVenster(frames[j])),
+                     qPrintable(frame->objectName() + u' ' + frames[j]->objectName()));
+        for (QWidget *deel : vrij)
+            QVERIFY2(!vak.intersects(opVenster(deel)),
+                     qPrintable(frame->objectName() + u' ' + deel->objectName()));
+        // The title whole within the frame, and nothing of the frame over it.
+        QStyleOptionGroupBox optie;
+        optie.initFrom(frame);
+        optie.text = frame->title();
+        optie.textAlignment = frame->alignment();
+        optie.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        optie.lineWidth = 1;
+        const QRect titel = frame->style()->subControlRect(QStyle::CC_GroupBox, &optie,
+                                                           QStyle::SC_GroupBoxLabel, frame);
+        QVERIFY2(frame->rect().contains(titel), qPrintable(frame->objectName()));
+        QVERIFY2(titel.width() >= frame->fontMetrics().horizontalAdvance(frame->title()),
+                 qPrintable(frame->objectName()));
+        for (QWidget *deel : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(deel->isHidden() || !deel->geometry().intersects(titel),
+                     qPrintable(deel->objectName()));
     }
 }
 
@@ -597,17 +637,27 @@ void TstKomfort::diplomaVrij()
     QList<QLabel *> teksten;
     std::unique_ptr<frmEinde> einde;
     if (afscheid) {
-        einde = std::make_unique<frmEinde>(m_map->Ctx);
-        einde->Timer1->stop();
-        einde->show();
-        QVERIFY(QTest::qWaitForWindowExposed(einde.get()));
-        venster = einde.get();
+        // A farewell as the program opens it; without the diploma's file, a second one in its
+        // place, its texts where the first one had them.
+        const auto maakAfscheid = [this, &einde, &venster, &teksten] {
+            einde = std::make_unique<frmEinde>(m_map->Ctx);
+            einde->Timer1->stop();
+            einde->show();
+            QVERIFY(QTest::qWaitForWindowExposed(einde.get()));
+            venster = einde.get();
+            teksten.clear();
+            for (QLabel *label : einde->findChildren<QLabel *>())
+                if (label->text() == QLatin1String("Bedankt,") || label == einde->lblNaam)
+                    teksten << label;
+            QCOMPARE(teksten.size(), 2);
+        };
+        maakAfscheid();
         QVERIFY(!einde->imgEinde.isNull());
-        zonderDiploma = [&einde] { einde->imgEinde = QPixmap(); };
-        for (QLabel *label : einde->findChildren<QLabel *>())
-            if (label->text() == QLatin1String("Bedankt,") || label == einde->lblNaam)
-                teksten << label;
-        QCOMPARE(teksten.size(), 2);
+        zonderDiploma = [this, maakAfscheid, &einde] {
+            QFile::remove(m_map->Ctx.Mappen.BeeldBestand(QStringLiteral("diploma.gif")));
+            maakAfscheid();
+            QVERIFY(einde->imgEinde.isNull());
+        };
     } else {
         const Hoofd w = MaakVenster();
         QVERIFY(w);
