@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "Besturing.h"
 
@@ -179,8 +180,47 @@ void Instellingenpaneel::Open()
 {
     for (QGroupBox *frame : m_frames)
         frame->show();
+    Stapel();
     ToonExtra(QString());
     HScroll1->setFocus(Qt::TabFocusReason);
+}
+
+void Instellingenpaneel::Stapel()
+{
+    for (QGroupBox *frame : m_frames) {
+        // In the order they were made, which is the design's from the top down; the note keeps
+        // its room also while it is hidden.
+        const QRect binnen = frame->contentsRect();
+        QList<QWidget *> geplaatst;
+        int onderste = binnen.top();
+        for (QObject *kind : frame->children()) {
+            auto *deel = qobject_cast<QWidget *>(kind);
+            if (!deel)
+                continue;
+            int boven = qMax(deel->y(), binnen.top());
+            for (const QWidget *eerder : std::as_const(geplaatst)) {
+                const QRect daar = eerder->geometry();
+                if (daar.left() <= deel->geometry().right() && deel->x() <= daar.right())
+                    boven = qMax(boven, daar.bottom() + 1);
+            }
+            deel->move(deel->x(), boven);
+            geplaatst << deel;
+            onderste = qMax(onderste, deel->geometry().bottom());
+        }
+        const int voet = frame->height() - 1 - binnen.bottom();
+        if (onderste + voet + 1 > frame->height())
+            frame->resize(frame->width(), onderste + voet + 1);
+    }
+    // Each frame of a column begins where the one above it ends, or lower.
+    QList<QGroupBox *> frames(m_frames.begin(), m_frames.end());
+    std::sort(frames.begin(), frames.end(), [](const QGroupBox *a, const QGroupBox *b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        const QGroupBox *boven = frames[i - 1];
+        if (boven->x() == frames[i]->x() && frames[i]->y() <= boven->geometry().bottom())
+            frames[i]->move(frames[i]->x(), boven->geometry().bottom() + 1);
+    }
 }
 
 bool Instellingenpaneel::IsOpen() const

@@ -48,6 +48,12 @@ signals:
     void Gesloten(bool metToetsen);
 
 private:
+    // Where the letters take more room than the design gives them (a scale below 1 on a screen
+    // whose letters are large), the controls of a frame go one under the other and the frame
+    // grows, and the frames below it in its column go down: nothing covers a title or another
+    // control.
+    void Stapel();
+
     std::array<QGroupBox *, 6> m_frames{};
     QLabel *lblGetal = nullptr;
     QScrollBar *HScroll1 = nullptr;

@@ -324,8 +324,9 @@ void TstKomfort::schuifFocus()
 
 // The settings' frames lie in two columns, one under the other: none covers another, the
 // question line above them or the tool bar below, and every title is read whole; also with the
-// longest note shown. CTest runs this also on screens of 800x600 and 1920x1080, at the scale the
-// program takes there.
+// longest note shown. CTest runs this also on screens of 800x600 and 1920x1080 (there also at
+// 200 %, where the design's scale is below 1 and the letters take more room than designed), at
+// the scale the program takes there.
 void TstKomfort::instellingenVrij()
 {
     // On a screen of its own, at the scale the program takes there.
@@ -376,9 +377,19 @@ void TstKomfort::instellingenVrij()
         QVERIFY2(frame->rect().contains(titel), qPrintable(frame->objectName()));
         QVERIFY2(titel.width() >= frame->fontMetrics().horizontalAdvance(frame->title()),
                  qPrintable(frame->objectName()));
+        // Its controls within it, under the title, none over another.
+        QList<QWidget *> delen;
         for (QWidget *deel : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(deel->isHidden() || !deel->geometry().intersects(titel),
-                     qPrintable(deel->objectName()));
+            if (!deel->isHidden())
+                delen << deel;
+        for (int d = 0; d < delen.size(); ++d) {
+            const QRect plaats = delen[d]->geometry();
+            QVERIFY2(!plaats.intersects(titel), qPrintable(delen[d]->objectName()));
+            QVERIFY2(frame->rect().contains(plaats), qPrintable(delen[d]->objectName()));
+            for (int e = d + 1; e < delen.size(); ++e)
+                QVERIFY2(!plaats.intersects(delen[e]->geometry()),
+                         qPrintable(delen[d]->objectName() + u' ' + delen[e]->objectName()));
+        }
     }
 }
 
