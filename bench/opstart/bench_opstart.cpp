@@ -1,5 +1,6 @@
-// How soon the start-up window is on screen, against a bare Qt window: each program started in
-// turn, round after round, and timed from its start to its first paint done.
+// How soon the start-up window is on screen, against a bare Qt window of the same size at the
+// scale the program chose for this screen: each program started in turn, round after round, and
+// timed from its start to its first paint done.
 // Run by hand: bench_opstart [rounds, default 7] [other program ...]
 // Further programs (the same benchmark built on another version) join the rounds.
 
@@ -16,21 +17,28 @@
 namespace
 {
 
+// The scale the program chose, as it said it; the bare window takes it.
+QString schaal = QStringLiteral("1");
+
 // Milliseconds from just before the start to the first paint; negative when it failed.
-double Meet(const QString &programma)
+double Meet(const QString &programma, const QStringList &argumenten = {})
 {
     QProcess proces;
     proces.setProcessChannelMode(QProcess::SeparateChannels);
     const auto begin = std::chrono::steady_clock::now().time_since_epoch();
-    proces.start(programma, {});
+    proces.start(programma, argumenten);
     if (!proces.waitForFinished(30000))
         return -1;
-    for (const QByteArray &regel : proces.readAllStandardOutput().split('\n'))
+    double ms = -1;
+    for (const QByteArray &regel : proces.readAllStandardOutput().split('\n')) {
         if (regel.startsWith("eerste_beeld_ns="))
-            return double(regel.mid(16).toLongLong() -
-                          std::chrono::duration_cast<std::chrono::nanoseconds>(begin).count()) /
-                   1e6;
-    return -1;
+            ms = double(regel.mid(16).toLongLong() -
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(begin).count()) /
+                 1e6;
+        else if (regel.startsWith("schaal="))
+            schaal = QString::fromLatin1(regel.mid(7).trimmed());
+    }
+    return ms;
 }
 
 double Mediaan(std::vector<double> w)
@@ -48,12 +56,16 @@ int main(int argc, char *argv[])
     QStringList programmas{QStringLiteral(ZW_KAAL), QStringLiteral(ZW_PROGRAMMA)};
     for (int i = 2; i < argc; ++i)
         programmas << QString::fromLocal8Bit(argv[i]);
-    for (const QString &p : programmas)
-        Meet(p); // once each before the rounds: the files in the page cache for all alike
+    // Once each before the rounds: the files in the page cache for all alike, and the scale the
+    // program chooses here known before the bare window is timed.
+    for (int i = programmas.size() - 1; i >= 0; --i)
+        Meet(programmas[i], i == 0 ? QStringList{schaal} : QStringList{});
+    std::printf("scale chosen by the program: %s\n", qPrintable(schaal));
     std::vector<std::vector<double>> tijden(std::size_t(programmas.size()));
     for (int r = 0; r < rondes; ++r)
         for (int i = 0; i < programmas.size(); ++i)
-            tijden[std::size_t(i)].push_back(Meet(programmas[i]));
+            tijden[std::size_t(i)].push_back(
+                Meet(programmas[i], i == 0 ? QStringList{schaal} : QStringList{}));
     const double kaal = Mediaan(tijden[0]);
     for (int i = 0; i < programmas.size(); ++i) {
         const auto &t = tijden[std::size_t(i)];
