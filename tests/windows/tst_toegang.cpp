@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -520,6 +522,18 @@ void TstToegang::vensterInMidden()
         QAccessibleInterface *toegang = QAccessible::queryAccessibleInterface(deel);
         QVERIFY(toegang);
         QCOMPARE(toegang->rect(), opScherm);
+    }
+    if (!afscheid) {
+        // A link's focus frame as thick as the design's scale makes it, and no thicker.
+        auto *link = static_cast<frmGebruik *>(venster.data())->lblMail;
+        link->setFocus(Qt::TabFocusReason);
+        const QImage beeld = link->grab().toImage();
+        const qreal dpr = beeld.devicePixelRatio();
+        const int dik = int(Ontwerp::Dikte(2) * dpr);
+        QCOMPARE(Ontwerp::Dikte(2), std::max(1.0, std::round(2 * schaal)));
+        for (int d = 0; d < dik; ++d)
+            QCOMPARE(beeld.pixelColor(d, beeld.height() / 2), Ontwerp::FocusKleur());
+        QVERIFY(beeld.pixelColor(dik + int(dpr), beeld.height() / 2) != Ontwerp::FocusKleur());
     }
     delete venster;
 }
