@@ -62,16 +62,29 @@ int main(int argc, char *argv[])
         Meet(programmas[i], i == 0 ? QStringList{schaal} : QStringList{});
     std::printf("scale chosen by the program: %s\n", qPrintable(schaal));
     std::vector<std::vector<double>> tijden(std::size_t(programmas.size()));
-    for (int r = 0; r < rondes; ++r)
-        for (int i = 0; i < programmas.size(); ++i)
-            tijden[std::size_t(i)].push_back(
-                Meet(programmas[i], i == 0 ? QStringList{schaal} : QStringList{}));
+    // A start that printed no first paint (it failed, or took over 30 s) is counted, not timed.
+    std::vector<int> mislukt(std::size_t(programmas.size()), 0);
+    for (int r = 0; r < rondes; ++r) {
+        for (int i = 0; i < programmas.size(); ++i) {
+            const double ms = Meet(programmas[i], i == 0 ? QStringList{schaal} : QStringList{});
+            if (ms < 0)
+                ++mislukt[std::size_t(i)];
+            else
+                tijden[std::size_t(i)].push_back(ms);
+        }
+    }
     const double kaal = Mediaan(tijden[0]);
     for (int i = 0; i < programmas.size(); ++i) {
         const auto &t = tijden[std::size_t(i)];
-        std::printf("%-60s median %6.1f ms (min %6.1f, max %6.1f)  %.2fx the bare window\n",
+        if (t.empty()) {
+            std::printf("%-60s no start timed\n", qPrintable(programmas[i]));
+            continue;
+        }
+        std::printf("%-60s median %6.1f ms (min %6.1f, max %6.1f)  %.2fx the bare window"
+                    "  (%d failed)\n",
                     qPrintable(programmas[i]), Mediaan(t), *std::min_element(t.begin(), t.end()),
-                    *std::max_element(t.begin(), t.end()), Mediaan(t) / kaal);
+                    *std::max_element(t.begin(), t.end()), Mediaan(t) / kaal,
+                    mislukt[std::size_t(i)]);
     }
     return 0;
 }
