@@ -116,6 +116,12 @@ QList<QStringList> Stappen()
                            " aantal INTEGER NOT NULL,"
                            " PRIMARY KEY (kind, item)) WITHOUT ROWID"),
         },
+        // 6: a child's answers in the order they were stored, straight from an index: replaying
+        // her history to rebuild her ratings, and counting her rows up to where they go, no
+        // longer sort or search the whole table.
+        {
+            QStringLiteral("CREATE INDEX antwoord_kind_volgorde ON antwoord (kind, id)"),
+        },
     };
 }
 

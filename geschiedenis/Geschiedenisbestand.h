@@ -29,7 +29,7 @@ class QSqlQuery;
 class Geschiedenisbestand
 {
 public:
-    static constexpr int SchemaVersie = 5;
+    static constexpr int SchemaVersie = 6;
     static constexpr int ApplicatieId = 0x5A57454E; // "ZWEN"
 
     enum class Toestand {

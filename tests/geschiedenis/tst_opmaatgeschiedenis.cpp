@@ -1,3 +1,6 @@
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +52,8 @@ private slots:
     void hernoemdKindHoudtHaarRatings();
     void vreemdeRijenOvergeslagen();
     void ouderBestandKrijgtRatings();
+    void versieVijfBlijftHeel();
+    void mislukteOmzettingLaatAlles();
     void tweeKopieenDoorElkaar();
     void verwijderdKindVergeten();
     void verloopPerAntwoord();
@@ -224,11 +229,11 @@ void TstOpMaatGeschiedenis::ouderBestandKrijgtRatings()
     }
     {
         EigenVerbinding db(Pad());
+        // Version 4: answers without ratings, and without the index of version 6.
+        QCOMPARE(db.Voer(QStringLiteral("DROP INDEX antwoord_kind_volgorde")), QString());
         QCOMPARE(db.Voer(QStringLiteral("DROP TABLE opmaat_item")), QString());
         QCOMPARE(db.Voer(QStringLiteral("DROP TABLE opmaat_kind")), QString());
-        QCOMPARE(db.Voer(QStringLiteral("PRAGMA user_version = %1")
-                             .arg(Geschiedenisbestand::SchemaVersie - 1)),
-                 QString());
+        QCOMPARE(db.Voer(QStringLiteral("PRAGMA user_version = 4")), QString());
     }
     Geschiedenisbestand bestand;
     QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Open);
@@ -237,6 +242,101 @@ void TstOpMaatGeschiedenis::ouderBestandKrijgtRatings()
     QCOMPARE(db.Waarde(QStringLiteral("PRAGMA user_version")).toInt(),
              Geschiedenisbestand::SchemaVersie);
     QCOMPARE(db.Waarde(QStringLiteral("SELECT count(*) FROM antwoord")).toInt(), anna.size());
+}
+
+namespace
+{
+
+// Every row of the answers and the ratings, as text, in a fixed order.
+QStringList Inhoud(const EigenVerbinding &db)
+{
+    QStringList rijen;
+    for (const char *sql : {"SELECT * FROM kind ORDER BY id", "SELECT * FROM antwoord ORDER BY id",
+                            "SELECT * FROM opmaat_kind ORDER BY kind",
+                            "SELECT * FROM opmaat_item ORDER BY kind, item"}) {
+        QSqlQuery q(db.Db());
+        if (!q.exec(QString::fromLatin1(sql)))
+            return {q.lastError().text()};
+        while (q.next()) {
+            QStringList velden;
+            for (int i = 0; i < q.record().count(); ++i)
+                velden.append(q.value(i).typeId() == QMetaType::QByteArray
+                                  ? QString::fromLatin1(q.value(i).toByteArray().toHex())
+                                  : q.value(i).toString());
+            rijen.append(velden.join(QLatin1Char('|')));
+        }
+    }
+    return rijen;
+}
+
+// A file as the version before made it: two children's answers, recorded one by one with
+// their ratings kept, without the index of this version.
+void MaakVersieVijf(const QString &pad, const QList<Antwoordregel> &regels)
+{
+    {
+        Geschiedenisbestand bestand;
+        QCOMPARE(bestand.Open(pad).Staat, Geschiedenisbestand::Toestand::Open);
+        for (const Antwoordregel &r : regels)
+            QCOMPARE(bestand.Voeg(r), Geschiedenisbestand::Schrijfresultaat::Bewaard);
+    }
+    EigenVerbinding db(pad);
+    QCOMPARE(db.Voer(QStringLiteral("DROP INDEX antwoord_kind_volgorde")), QString());
+    QCOMPARE(db.Voer(QStringLiteral("PRAGMA user_version = 5")), QString());
+}
+
+} // namespace
+
+void TstOpMaatGeschiedenis::versieVijfBlijftHeel()
+{
+    const QList<Antwoordregel> anna =
+        OefenDagen(QStringLiteral("Anna"), QDate(2026, 3, 1), 3, 40, 11);
+    const QList<Antwoordregel> bram = OefenDagen(
+        QStringLiteral("Bram \U0001F600'; DROP TABLE kind; --"), QDate(2026, 3, 2), 2, 30, 12);
+    MaakVersieVijf(Pad(), anna + bram);
+    QStringList voor;
+    {
+        EigenVerbinding db(Pad());
+        voor = Inhoud(db);
+        QCOMPARE(db.Waarde(QStringLiteral("SELECT count(*) FROM opmaat_kind")).toInt(), 2);
+    }
+
+    Geschiedenisbestand bestand;
+    QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Open);
+    {
+        EigenVerbinding db(Pad());
+        QCOMPARE(db.Waarde(QStringLiteral("PRAGMA user_version")).toInt(), 6);
+        QCOMPARE(db.Waarde(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type ="
+                                          " 'index' AND name = 'antwoord_kind_volgorde'"))
+                     .toInt(),
+                 1);
+        // Every answer and every stored rating as it was: nothing lost, nothing rebuilt.
+        QCOMPARE(Inhoud(db), voor);
+    }
+    QVERIFY(Gelezen(bestand, anna.first().Naam) == Geleerd(anna));
+    QVERIFY(Gelezen(bestand, bram.first().Naam) == Geleerd(bram));
+    EigenVerbinding db(Pad());
+    QCOMPARE(Inhoud(db), voor);
+}
+
+void TstOpMaatGeschiedenis::mislukteOmzettingLaatAlles()
+{
+    // The step to this version fails halfway (here: the name of its index is taken): the file
+    // is not used, and stays as it was, every answer and rating in it.
+    const QList<Antwoordregel> anna =
+        OefenDagen(QStringLiteral("Anna"), QDate(2026, 3, 1), 2, 30, 13);
+    MaakVersieVijf(Pad(), anna);
+    QStringList voor;
+    {
+        EigenVerbinding db(Pad());
+        QCOMPARE(db.Voer(QStringLiteral("CREATE TABLE antwoord_kind_volgorde (x)")), QString());
+        voor = Inhoud(db);
+    }
+    Geschiedenisbestand bestand;
+    QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Onbruikbaar);
+    bestand.Sluit();
+    EigenVerbinding db(Pad());
+    QCOMPARE(db.Waarde(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+    QCOMPARE(Inhoud(db), voor);
 }
 
 void TstOpMaatGeschiedenis::tweeKopieenDoorElkaar()
