@@ -45,10 +45,17 @@ void Dril::OpMaatGevraagd()
 void Dril::ZetOpMaatModel(const OpMaatModel &model)
 {
     m_model = model;
+    m_model.ZetKlasMoeilijkheden(m_klasMoeilijkheden);
     for (const OpMaatAntwoord &a : std::as_const(m_sindsVraag))
         m_model.Verwerk(a);
     m_modelGevraagd = false;
     m_sindsVraag.clear();
+}
+
+void Dril::ZetKlasMoeilijkheden(const QList<QPair<int, double>> &moeilijkheden)
+{
+    m_klasMoeilijkheden = moeilijkheden;
+    m_model.ZetKlasMoeilijkheden(m_klasMoeilijkheden);
 }
 
 void Dril::ZetOpMaat(bool aan, double doelKans)

@@ -84,6 +84,9 @@ public:
     void OpMaatGevraagd();
     void ZetOpMaatModel(const OpMaatModel &model);
     const OpMaatModel &Model() const { return m_model; }
+    // The item difficulties of the class (from its server), kept across ZetOpMaatModel; empty:
+    // the built-in start values.
+    void ZetKlasMoeilijkheden(const QList<QPair<int, double>> &moeilijkheden);
 
     const Oefenstaat &Staat() const { return m_staat; }
     Fase HuidigeFase() const { return m_gemeldeFase; }
@@ -197,7 +200,8 @@ private:
     OpMaatModel m_model;
     bool m_modelGevraagd = false;
     QList<OpMaatAntwoord> m_sindsVraag; // judged while the history was asked
-    bool m_vraagGelezen = false;        // the voice was asked for the question on screen
+    QList<QPair<int, double>> m_klasMoeilijkheden;
+    bool m_vraagGelezen = false; // the voice was asked for the question on screen
     // The time the exercise on screen has been answerable: counted in Bezig only.
     qint64 m_bedenktijd = 0;
     qint64 m_bezigSinds = -1; // on the monotonic clock; -1 while it does not count

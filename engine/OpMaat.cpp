@@ -180,11 +180,12 @@ double OpMaatModel::KansJuist(double verschil)
 OpMaatModel::OpMaatModel()
 {
     m_moeilijkheid = StartTabel();
+    m_klas.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
 double OpMaatModel::Kans(int nummer) const
 {
-    return KansJuist(m_vaardigheid - m_moeilijkheid[size_t(nummer)]);
+    return KansJuist(m_vaardigheid - GebruikteMoeilijkheid(nummer));
 }
 
 double OpMaatModel::Kans(int doelgetal, int niveau) const
@@ -220,12 +221,26 @@ bool OpMaatModel::Verwerk(const OpMaatAntwoord &antwoord)
     return true;
 }
 
-void OpMaatModel::ZetStartMoeilijkheid(int nummer, double moeilijkheid)
+void OpMaatModel::ZetKlasMoeilijkheden(const QList<QPair<int, double>> &moeilijkheden)
 {
-    if (nummer < 0 || nummer >= AantalItems || m_aantalOpItem[size_t(nummer)] > 0 ||
-        !std::isfinite(moeilijkheid))
-        return;
-    m_moeilijkheid[size_t(nummer)] = std::clamp(moeilijkheid, OnderItem(nummer), BovenItem(nummer));
+    m_klas.fill(std::numeric_limits<double>::quiet_NaN());
+    // They come from a server: an item that does not exist or an odd value is left out, and
+    // none lies beyond the bounds of the item's own.
+    for (const auto &[nummer, moeilijkheid] : moeilijkheden) {
+        if (nummer >= 0 && nummer < AantalItems && Bestaat(nummer) && std::isfinite(moeilijkheid))
+            m_klas[size_t(nummer)] = std::clamp(moeilijkheid, OnderItem(nummer), BovenItem(nummer));
+    }
+}
+
+double OpMaatModel::GebruikteMoeilijkheid(int nummer) const
+{
+    const size_t i = size_t(nummer);
+    const int eigen = m_aantalOpItem[i];
+    if (std::isnan(m_klas[i]) || eigen >= KlasTot)
+        return m_moeilijkheid[i];
+    const double gewicht = 1.0 - double(eigen) / KlasTot;
+    return std::clamp(m_moeilijkheid[i] + gewicht * (m_klas[i] - StartTabel()[i]),
+                      OnderItem(nummer), BovenItem(nummer));
 }
 
 OpMaatModel::Item OpMaatModel::Kies(double doelKans, Toeval &toeval, const OpMaatSom &vorige,
@@ -266,7 +281,7 @@ OpMaatModel::Item OpMaatModel::Kies(double doelKans, Toeval &toeval, const OpMaa
     for (int i = 0; i < AantalItems; ++i) {
         if (!Bestaat(i) || uitgesloten(i))
             continue;
-        afstand[size_t(i)] = m_vaardigheid - m_moeilijkheid[size_t(i)] - doel;
+        afstand[size_t(i)] = m_vaardigheid - GebruikteMoeilijkheid(i) - doel;
         kandidaten[size_t(aantal++)] = i;
     }
     std::array<bool, AantalItems> dichtbij{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -91,9 +93,19 @@ public:
     // Learns from one judged exercise. False, and nothing changed, for odd values.
     bool Verwerk(const OpMaatAntwoord &antwoord);
 
-    // Items this child has seen little may start from difficulties learned elsewhere (a class):
-    // an item not yet answered here takes the given one, within the bounds.
-    void ZetStartMoeilijkheid(int nummer, double moeilijkheid);
+    // Difficulties learned from the whole class (item number, difficulty): the starting point of
+    // an item this child has seen little, her own taking over as her answers on it grow (see
+    // GebruikteMoeilijkheid). What is learned of her stays her own: the class's figures only
+    // steer the choice and her chances, never what Verwerk learns, so a replay of her history
+    // still gives her ratings exactly. An empty list: the built-in start values alone.
+    void ZetKlasMoeilijkheden(const QList<QPair<int, double>> &moeilijkheden);
+    // The class's difficulty of an item; NaN when there is none.
+    double KlasMoeilijkheid(int nummer) const { return m_klas[size_t(nummer)]; }
+    // Her answers on an item from which on her own difficulty counts alone.
+    static constexpr int KlasTot = 20;
+    // The difficulty the choice and the chances use: her own, shifted by the class's correction of
+    // the start value with a weight that falls from 1 (not answered here) to 0 (KlasTot answers).
+    double GebruikteMoeilijkheid(int nummer) const;
 
     // The item of the next exercise, for a target chance. `vorige` is the sum on screen: an item
     // that can show only that sum is not chosen, and with `andereSom` no item of its target and
@@ -125,4 +137,5 @@ private:
     int m_aantal = 0;
     std::array<double, AantalItems> m_moeilijkheid{};
     std::array<int, AantalItems> m_aantalOpItem{};
+    std::array<double, AantalItems> m_klas{};
 };

@@ -1,5 +1,7 @@
 #include "KlasBestand.h"
 
+#include "OpMaat.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLocale>
@@ -305,7 +307,8 @@ bool KlasBestand::Open()
     {
         QSqlQuery versie(m_verbinding->Db);
         ingericht = Lees(versie, QStringLiteral("SELECT max(versie) FROM schema_versie"), {}) &&
-                    versie.next() && versie.value(0).toInt() >= SchemaVersie;
+                    versie.next() && versie.value(0).toInt() >= OudsteVersie;
+        m_serverVersie = ingericht ? versie.value(0).toInt() : 0;
     }
     if (!ingericht) {
         m_soort = Soort::Geweigerd;
@@ -450,6 +453,46 @@ bool KlasBestand::TopTien(ScoreTabel &tabel)
         ++rang;
     }
     tabel = nieuw;
+    return true;
+}
+
+bool KlasBestand::Moeilijkheden(QList<QPair<int, double>> &moeilijkheden)
+{
+    moeilijkheden.clear();
+    if (!IsOpen())
+        return false;
+    if (m_serverVersie < 4)
+        return true;
+    // The server works through all of the class's answers: bounded, as a send is.
+    QSqlDatabase &db = m_verbinding->Db;
+    if (!db.transaction()) {
+        ZetFout(db.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    const bool gelezen =
+        VoerTekst(QStringLiteral("SET LOCAL statement_timeout = %1").arg(OpdrachtMs)) &&
+        Lees(q,
+             QStringLiteral("SELECT doelgetal, niveau, deel, moeilijkheid FROM klas_moeilijkheid"
+                            " WHERE klas = ?"),
+             {Tekst(m_instellingen.Naam)});
+    QList<QPair<int, double>> gelezenWaarden;
+    while (gelezen && q.next()) {
+        const int doelgetal = q.value(0).toInt();
+        const int niveau = q.value(1).toInt();
+        const int deel = q.value(2).toInt();
+        if (doelgetal >= 1 && doelgetal <= 30 && niveau >= 1 && niveau <= 4 && deel >= 0 &&
+            deel < OpMaatModel::AantalDelen)
+            gelezenWaarden.append(
+                {OpMaatModel::Nummer({doelgetal, niveau, deel}), q.value(3).toDouble()});
+    }
+    q.finish();
+    if (!gelezen) {
+        db.rollback();
+        return false;
+    }
+    db.commit();
+    moeilijkheden = gelezenWaarden;
     return true;
 }
 

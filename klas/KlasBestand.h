@@ -34,7 +34,10 @@ class KlasBestand
 {
 public:
     // The schema version this program reads and writes; `--klas-opzetten` brings a server to it.
-    static constexpr int SchemaVersie = 3;
+    static constexpr int SchemaVersie = 4;
+    // A server set up for an earlier version still takes the answers; it has no item
+    // difficulties until it is brought up to date.
+    static constexpr int OudsteVersie = 3;
     // A statement that takes longer (a server in trouble) is given up; what it sent stays in the
     // outbox.
     static constexpr int OpdrachtMs = 5000;
@@ -74,6 +77,10 @@ public:
     bool Verstuur(const QList<Antwoordregel> &regels);
     // The class's top ten. False when it could not be read.
     bool TopTien(ScoreTabel &tabel);
+    // The item difficulties ("Op maat") the server works out from the class's answers: item
+    // number and difficulty, only of items the class has answered often enough. Empty on a
+    // server set up for an earlier version. False when they could not be read.
+    bool Moeilijkheden(QList<QPair<int, double>> &moeilijkheden);
 
     // The teacher's view: every child of the class with her week and the week before (weeks
     // from Monday 0:00 local time of `vandaag`), by name.
@@ -128,4 +135,5 @@ private:
     QString m_foutCode; // SQLSTATE
     Soort m_soort = Soort::Onbereikbaar;
     bool m_leerkracht = false;
+    int m_serverVersie = 0;
 };

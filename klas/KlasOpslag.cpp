@@ -205,6 +205,9 @@ KlasOpslag::KlasOpslag(const KlasInstellingen &instellingen, Geschiedenis &histo
             return;
         Stuur();
         VraagTabel();
+        if (m_sindsMoeilijkheden.isValid() &&
+            m_sindsMoeilijkheden.hasExpired(m_afstelling.MoeilijkheidMs))
+            VraagMoeilijkheden();
     });
     m_draad.Start(m_werker);
     if (const QString melding = m_instellingen.WachtwoordMelding(); !melding.isEmpty()) {
@@ -275,6 +278,7 @@ void KlasOpslag::Verbinding(bool gelukt, bool leerkracht, const QString &uitleg,
         m_nakijken->start();
         Stuur();
         VraagTabel();
+        VraagMoeilijkheden();
         return;
     }
     m_verbonden = false;
@@ -331,6 +335,31 @@ void KlasOpslag::VraagTabel()
         return;
     m_tabelGevraagd = true;
     m_draad.Voer([werker = m_werker] { werker->LeesTabel(); });
+}
+
+void KlasOpslag::VraagMoeilijkheden()
+{
+    if (m_moeilijkhedenGevraagd)
+        return;
+    m_moeilijkhedenGevraagd = true;
+    m_sindsMoeilijkheden.start();
+    using Uitkomst = std::pair<bool, QList<QPair<int, double>>>;
+    Vraag(
+        this,
+        [](KlasBestand &bestand) {
+            Uitkomst uit;
+            uit.first = bestand.Moeilijkheden(uit.second);
+            return uit;
+        },
+        [this](const Uitkomst &uit) {
+            m_moeilijkhedenGevraagd = false;
+            // Not read (the server went, or was set up for an earlier version): the ones read
+            // before still hold, or the built-in start values.
+            if (!uit.first)
+                return;
+            m_moeilijkheden = uit.second;
+            emit KlasMoeilijkheden(m_moeilijkheden);
+        });
 }
 
 void KlasOpslag::Stuur()

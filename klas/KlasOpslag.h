@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +41,10 @@ public:
         // what other computers entered shows without an answer here, and an answer a send
         // missed goes with the next look.
         int NakijkMs = 15000;
+        // While connected, the class's item difficulties are read again this often (and at
+        // every connection): they change slowly, and the server works through all the class's
+        // answers for them.
+        int MoeilijkheidMs = 600000;
     };
 
     // Sends what `historie` records (which must outlive this store).
@@ -87,6 +92,12 @@ public:
     void Stuur();
     // Reads the top ten again (KlasTabel follows).
     void VraagTabel();
+    // Reads the class's item difficulties again (KlasMoeilijkheden follows when they could be
+    // read; nothing is said when they could not: the drill goes on with what it has).
+    void VraagMoeilijkheden();
+    // The class's item difficulties as last read (item number, difficulty); empty until then, or
+    // when the class has answered too little yet.
+    const QList<QPair<int, double>> &Moeilijkheden() const { return m_moeilijkheden; }
 
     // Runs `vraag(KlasBestand &)` on the store's thread (with the connection open or not, see
     // KlasBestand::IsOpen), then `klaar(result)` on this object's thread, unless `ontvanger` is
@@ -108,6 +119,7 @@ signals:
     // The server cannot be used: one plain Dutch line. The drill goes on; the answers wait.
     void Onbereikbaar(const QString &uitleg);
     void KlasTabel(const ScoreTabel &tabel);
+    void KlasMoeilijkheden(const QList<QPair<int, double>> &moeilijkheden);
     // The number of answers confirmed by the server so far; `duurMs` the last send's round trip.
     void Voortgang(qint64 verstuurd, qint64 duurMs);
     // The next connection attempt comes `wachtMs` from now: after each failure twice the wait
@@ -136,6 +148,9 @@ private:
     bool m_bezig = false;
     bool m_nogEens = false;
     bool m_tabelGevraagd = false; // a read of the top ten is on its way
+    bool m_moeilijkhedenGevraagd = false;
+    QElapsedTimer m_sindsMoeilijkheden; // since they were last asked for
+    QList<QPair<int, double>> m_moeilijkheden;
     QTimer *m_nakijken = nullptr;
     ScoreTabel m_tabel;
     QString m_melding;

@@ -139,6 +139,57 @@ CREATE OR REPLACE VIEW antwoorden AS
     FROM antwoord;
 ALTER VIEW antwoorden SET (security_invoker = true);
 
+-- stap 4
+-- How hard each sum is for the class ("Op maat"), worked out by the server itself from the answers
+-- it already has: a computer reads these figures and never another child's answers, and cannot
+-- write them (a pupil may hold the program's login). An item is a target, a level and a third of
+-- the given number's range, numbered from the small end, as the program counts them
+-- (docs/opmaat.md); an answer's score is S = (2x - 1)(d - t)/d with the 5-second window d (0 for
+-- a time-out). A given number that is no plain number, lies above the target or is a fraction at
+-- level 1 teaches nothing, as in the program. One round of a joint estimate from the program's
+-- start values: each child's ability is the mean start value of the items she answered plus the
+-- distance her mean score says she stands above them; an item's difficulty is the mean ability of
+-- the children who answered it minus the distance its mean score says. The distance for a mean
+-- score y inverts E(S) = coth(d) - 1/d (Cohen's approximation y (3 - y^2)/(1 - y^2), with y kept
+-- within 0.8). Only items with at least 20 answers from at least 3 children of the class are
+-- given, each within 2 of its start value.
+CREATE VIEW klas_moeilijkheid WITH (security_barrier = true) AS
+WITH telbaar AS (
+    SELECT a.klas, a.naam, a.doelgetal, a.niveau, a.g,
+           CASE WHEN a.antwoord IS NULL THEN 0.0
+                ELSE (CASE WHEN a.juist THEN 1.0 ELSE -1.0 END)
+                     * (5000 - least(a.duur_ms, 5000)) / 5000.0 END AS s
+    FROM (SELECT klas, naam, doelgetal, niveau, antwoord, juist, duur_ms,
+                 CASE WHEN char_length(gegeven) <= 24 AND gegeven ~ '^[0-9]+([.,][0-9]*)?$'
+                      THEN replace(gegeven, ',', '.')::numeric END AS g
+          FROM antwoord
+          WHERE klas IN (SELECT l.klas FROM klas_login l WHERE l.login = session_user)) a
+    WHERE a.g IS NOT NULL AND a.g <= a.doelgetal AND (a.niveau > 1 OR a.g = trunc(a.g))
+          AND NOT (a.juist AND a.antwoord IS NULL)
+), per_item AS (
+    SELECT klas, naam, doelgetal, niveau, deel, s,
+           -1 + ln(doelgetal / 10.0) + (ARRAY[0, 1.2, 2.0, 2.6])[niveau]
+              + (ARRAY[0.3, 0, -0.3])[deel + 1] AS start
+    FROM (SELECT *, CASE WHEN doelgetal <= 1 THEN 0
+                         ELSE least(2, greatest(0, floor((g - 1) * 3 / (doelgetal - 1))))::integer
+                    END AS deel
+          FROM telbaar) t
+), kind AS (
+    SELECT klas, naam, start + y * (3 - y * y) / (1 - y * y) AS vaardigheid
+    FROM (SELECT klas, naam, avg(start) AS start, least(0.8, greatest(-0.8, avg(s))) AS y
+          FROM per_item GROUP BY klas, naam) k
+)
+SELECT klas, doelgetal, niveau, deel,
+       round(least(start + 2, greatest(start - 2, vaardigheid - y * (3 - y * y) / (1 - y * y))),
+             3)::double precision AS moeilijkheid,
+       antwoorden
+FROM (SELECT i.klas, i.doelgetal, i.niveau, i.deel, min(i.start) AS start,
+             avg(k.vaardigheid) AS vaardigheid, least(0.8, greatest(-0.8, avg(i.s))) AS y,
+             count(*) AS antwoorden, count(DISTINCT i.naam) AS kinderen
+      FROM per_item i JOIN kind k ON k.klas = i.klas AND k.naam = i.naam
+      GROUP BY i.klas, i.doelgetal, i.niveau, i.deel) m
+WHERE antwoorden >= 20 AND kinderen >= 3;
+
 -- rechten
 DO $$
 BEGIN
@@ -162,6 +213,10 @@ GRANT SELECT (id) ON antwoord TO zwenteren_programma;
 GRANT SELECT (antwoord, klas, naam, score, niveau, volgnummer) ON score TO zwenteren_programma;
 GRANT SELECT ON schema_versie TO zwenteren_programma, zwenteren_leerkracht;
 GRANT USAGE ON SEQUENCE antwoord_volgnummer_seq, score_volgnummer_seq TO zwenteren_programma;
+-- The class's item difficulties: read, never written; the view reads the answers with its
+-- owner's rights and gives only its figures, of the classes the login is in.
+REVOKE ALL ON klas_moeilijkheid FROM PUBLIC, zwenteren_programma, zwenteren_leerkracht;
+GRANT SELECT ON klas_moeilijkheid TO zwenteren_programma;
 -- The teacher: reads every class, removes a child (and keeps her removed).
 REVOKE ALL ON antwoord, score, antwoorden, verwijderd FROM zwenteren_leerkracht;
 GRANT SELECT, DELETE ON antwoord, score TO zwenteren_leerkracht;

@@ -58,6 +58,14 @@ frmZwenteren::frmZwenteren(Context &context, QWidget *parent)
 
     VerbindDril();
     VerbindDelen();
+    if (KlasOpslag *klas = m_ctx.Klas.get()) {
+        // "Op maat" starts an item this child has seen little where her class finds it.
+        m_dril.ZetKlasMoeilijkheden(klas->Moeilijkheden());
+        connect(klas, &KlasOpslag::KlasMoeilijkheden, this,
+                [this](const QList<QPair<int, double>> &moeilijkheden) {
+                    m_dril.ZetKlasMoeilijkheden(moeilijkheden);
+                });
+    }
     if (m_ctx.Historie) {
         // Trouble with the history is told over the photo; the drill goes on.
         lblGeschiedenis = new Meldingvak(toneel);

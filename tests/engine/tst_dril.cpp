@@ -792,6 +792,26 @@ private slots:
         QVERIFY(d.dril.Model().Vaardigheid() > 3);
     }
 
+    // The class's figures stay with the drill when her own ratings come from the history, which
+    // may answer before or after them; empty again, the built-in start values.
+    void klasMoeilijkhedenBlijven()
+    {
+        Proefdril d;
+        const int item = OpMaatModel::Nummer({10, 1, 0});
+        const double klas = OpMaatModel::StartMoeilijkheid(item) + 1;
+        d.dril.ZetKlasMoeilijkheden({{item, klas}});
+        QCOMPARE(d.dril.Model().GebruikteMoeilijkheid(item), klas);
+        d.dril.OpMaatGevraagd();
+        OpMaatModel gelezen;
+        for (int i = 0; i < 5; ++i)
+            gelezen.Verwerk({12, 2, QStringLiteral("3,5"), true, false, 900});
+        d.dril.ZetOpMaatModel(gelezen);
+        QCOMPARE(d.dril.Model().AantalAntwoorden(), 5);
+        QCOMPARE(d.dril.Model().GebruikteMoeilijkheid(item), klas);
+        d.dril.ZetKlasMoeilijkheden({});
+        QCOMPARE(d.dril.Model().GebruikteMoeilijkheid(item), OpMaatModel::StartMoeilijkheid(item));
+    }
+
     // One who answers wrong gets easier sums: from a strong child's sums down to the small
     // targets.
     void opMaatZakt()

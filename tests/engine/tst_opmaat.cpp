@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "GetalTekst.h"
 #include "OpMaat.h"
@@ -9,6 +10,15 @@
 
 namespace
 {
+
+// An answer on the item, right and quick, with a given number from its part.
+OpMaatAntwoord OpItem(int nummer, bool juist = true)
+{
+    const OpMaatModel::Item item = OpMaatModel::ItemVan(nummer);
+    int laag = 0, hoog = 0;
+    Deel::Grenzen(item.Doelgetal, OpMaatModel::AantalDelen, item.Deel, laag, hoog);
+    return {item.Doelgetal, item.Niveau, QString::number(laag), juist, false, 1200};
+}
 
 const GetalTekst Getallen{QLocale(QLocale::Dutch, QLocale::Netherlands)};
 
@@ -93,6 +103,11 @@ private slots:
     void begrensd();
     void score_data();
     void score();
+    void klasVoorEenOngezienItem();
+    void klasStuurtDeKeuze();
+    void klasVerandertHaarRatingsNiet();
+    void vreemdeKlasWaarden_data();
+    void vreemdeKlasWaarden();
 };
 
 void TstOpMaat::nieuwKindBegintMakkelijk()
@@ -428,6 +443,134 @@ void TstOpMaat::score()
     QFETCH(qint64, duur);
     QFETCH(double, score);
     QCOMPARE(OpMaatModel::Score(juist, tijdOm, duur), score);
+}
+
+void TstOpMaat::klasVoorEenOngezienItem()
+{
+    // A child who knows "tot 10" well; her class finds "tot 15" in whole numbers, the middle part,
+    // much harder than the program would start it.
+    OpMaatModel model;
+    Oefen(model, 60, TotEnMet(10));
+    const int item = OpMaatModel::Nummer({15, 1, 1});
+    QCOMPARE(model.AantalOpItem(item), 0);
+    const double start = OpMaatModel::StartMoeilijkheid(item);
+    const double kansZonder = model.Kans(item);
+    model.ZetKlasMoeilijkheden({{item, start + 1.5}});
+    QCOMPARE(model.GebruikteMoeilijkheid(item), start + 1.5);
+    QCOMPARE(model.KlasMoeilijkheid(item), start + 1.5);
+    QVERIFY(model.Kans(item) < kansZonder - 0.1);
+    // Her own answers take over: the class counts less with every one, and not at all from
+    // KlasTot on.
+    double verschil = std::abs(model.GebruikteMoeilijkheid(item) - model.Moeilijkheid(item));
+    for (int n = 1; n <= OpMaatModel::KlasTot; ++n) {
+        QVERIFY(model.Verwerk(OpItem(item, n % 3 != 0)));
+        const double nu = std::abs(model.GebruikteMoeilijkheid(item) - model.Moeilijkheid(item));
+        QVERIFY2(nu < verschil, qPrintable(QString::number(n)));
+        verschil = nu;
+    }
+    QCOMPARE(model.AantalOpItem(item), OpMaatModel::KlasTot);
+    QCOMPARE(model.GebruikteMoeilijkheid(item), model.Moeilijkheid(item));
+    QCOMPARE(model.Kans(item),
+             OpMaatModel::KansJuist(model.Vaardigheid() - model.Moeilijkheid(item)));
+    // Items the class says nothing of are her own as before.
+    const int ander = OpMaatModel::Nummer({12, 1, 0});
+    QCOMPARE(model.GebruikteMoeilijkheid(ander), model.Moeilijkheid(ander));
+}
+
+void TstOpMaat::klasStuurtDeKeuze()
+{
+    // The same child with and without her class's figures: the target and level she is asked
+    // most, when her class finds it much harder than the start values say, comes far less often.
+    OpMaatModel eigen;
+    Oefen(eigen, 80, TotEnMet(12));
+    auto telling = [](const OpMaatModel &model) {
+        Toeval toeval = VastToeval(7);
+        QMap<QPair<int, int>, int> keer;
+        for (int i = 0; i < 400; ++i) {
+            const OpMaatModel::Item item = model.Kies(0.75, toeval);
+            ++keer[{item.Doelgetal, item.Niveau}];
+        }
+        return keer;
+    };
+    const auto zonder = telling(eigen);
+    QPair<int, int> vaakst = zonder.firstKey();
+    for (auto it = zonder.cbegin(); it != zonder.cend(); ++it) {
+        if (it.value() > zonder.value(vaakst))
+            vaakst = it.key();
+    }
+    QVERIFY2(zonder.value(vaakst) >= 60, qPrintable(QString::number(zonder.value(vaakst))));
+    QList<QPair<int, double>> klas;
+    for (int deel = 0; deel < OpMaatModel::AantalDelen; ++deel) {
+        const int zwaar = OpMaatModel::Nummer({vaakst.first, vaakst.second, deel});
+        klas.append({zwaar, OpMaatModel::StartMoeilijkheid(zwaar) + 2});
+    }
+    OpMaatModel metKlas = eigen;
+    metKlas.ZetKlasMoeilijkheden(klas);
+    const int met = telling(metKlas).value(vaakst);
+    QVERIFY2(met * 5 < zonder.value(vaakst),
+             qPrintable(QStringLiteral("%1 %2").arg(met).arg(zonder.value(vaakst))));
+    // Empty again: the built-in start values alone.
+    metKlas.ZetKlasMoeilijkheden({});
+    QCOMPARE(telling(metKlas), zonder);
+}
+
+void TstOpMaat::klasVerandertHaarRatingsNiet()
+{
+    // What is learned of her is hers alone: the same answers with or without (or with other)
+    // figures of her class give the same ratings, so a replay of her history stays exact.
+    OpMaatModel zonder;
+    const Verloop v = Oefen(zonder, 300, [](const Oefenstaat &s, int n) {
+        return AntwoordOp(s, (n * 7) % 10 < 7, 400 + (n * 211) % 5000);
+    });
+    OpMaatModel met;
+    QList<QPair<int, double>> klas;
+    for (int i = 0; i < OpMaatModel::AantalItems; i += 2)
+        klas.append({i, OpMaatModel::StartMoeilijkheid(i) + (i % 4 ? 1.0 : -1.0)});
+    met.ZetKlasMoeilijkheden(klas);
+    for (size_t n = 0; n < v.antwoorden.size(); ++n) {
+        if (n == 150)
+            met.ZetKlasMoeilijkheden({});
+        met.Verwerk(v.antwoorden[n]);
+    }
+    QVERIFY(met == zonder);
+}
+
+void TstOpMaat::vreemdeKlasWaarden_data()
+{
+    // What a server (or anyone who can act as one) may hand: each is left out or kept in bounds.
+    QTest::addColumn<int>("item");
+    QTest::addColumn<double>("waarde");
+    QTest::addColumn<double>("verwacht"); // NaN: left out
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int item = OpMaatModel::Nummer({10, 2, 1});
+    const double start = OpMaatModel::StartMoeilijkheid(item);
+    QTest::newRow("gewoon") << item << start + 0.5 << start + 0.5;
+    QTest::newRow("geen getal") << item << nan << nan;
+    QTest::newRow("oneindig") << item << std::numeric_limits<double>::infinity() << nan;
+    QTest::newRow("ver weg") << item << 1e9 << start + OpMaatModel::ItemMarge;
+    QTest::newRow("ver onder") << item << -1e9 << start - OpMaatModel::ItemMarge;
+    QTest::newRow("item onder nul") << -1 << 0.0 << nan;
+    QTest::newRow("item te groot") << OpMaatModel::AantalItems << 0.0 << nan;
+    // "tot 1" has one given number, in the first part only.
+    QTest::newRow("item dat niet bestaat") << OpMaatModel::Nummer({1, 1, 2}) << 0.0 << nan;
+}
+
+void TstOpMaat::vreemdeKlasWaarden()
+{
+    QFETCH(int, item);
+    QFETCH(double, waarde);
+    QFETCH(double, verwacht);
+    OpMaatModel model;
+    const OpMaatModel zonder;
+    model.ZetKlasMoeilijkheden({{item, waarde}});
+    for (int i = 0; i < OpMaatModel::AantalItems; ++i) {
+        if (i == item && !std::isnan(verwacht)) {
+            QCOMPARE(model.GebruikteMoeilijkheid(i), verwacht);
+            continue;
+        }
+        QVERIFY(std::isnan(model.KlasMoeilijkheid(i)));
+        QCOMPARE(model.GebruikteMoeilijkheid(i), zonder.GebruikteMoeilijkheid(i));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstOpMaat)

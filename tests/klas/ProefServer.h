@@ -188,12 +188,13 @@ public:
         });
         return fout;
     }
-    // The rows of a query, each a list of its values.
+    // The rows of a query, each a list of its values (none when it failed).
     QList<QVariantList> Rijen(const QString &database, const QString &sql,
-                              const QVariantList &waarden = {})
+                              const QVariantList &waarden = {},
+                              const QString &gebruiker = Beheerder())
     {
         QList<QVariantList> rijen;
-        Met(database, Beheerder(), [&](QSqlDatabase &db) {
+        Met(database, gebruiker, [&](QSqlDatabase &db) {
             QSqlQuery q(db);
             q.prepare(sql);
             for (int i = 0; i < waarden.size(); ++i)

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include "KlasBestand.h"
 #include "KlasInstellingen.h"
 #include "KlasOpslag.h"
+#include "OpMaat.h"
 #include "ProefServer.h"
 #include "Proefvenster.h"
 #include "Programma.h"
@@ -156,6 +158,11 @@ private slots:
     void geweigerdInHetVenster();
     void voortgangZonderServer();
     void elkeStoringGemeld();
+    void klasMoeilijkheden();
+    void moeilijkhedenAlleenTeLezen();
+    void oudeServerZonderMoeilijkheden();
+    void moeilijkhedenInHetVenster();
+    void moeilijkhedenZonderServer();
 
 private:
     // The server, started at the first test that needs it; skipped when it cannot be had.
@@ -534,6 +541,11 @@ void TstKlas::opzetten()
           std::tuple{"zwenteren_programma", "antwoorden", "", "SELECT", false},
           std::tuple{"zwenteren_programma", "score", "naam", "SELECT", true},
           std::tuple{"zwenteren_programma", "verwijderd", "", "SELECT", false},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "SELECT", true},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "INSERT", false},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "UPDATE", false},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "DELETE", false},
+          std::tuple{"zwenteren_leerkracht", "klas_moeilijkheid", "", "SELECT", false},
           std::tuple{"zwenteren_leerkracht", "antwoorden", "", "SELECT", true},
           std::tuple{"zwenteren_leerkracht", "antwoord", "", "DELETE", true},
           std::tuple{"zwenteren_leerkracht", "verwijderd", "", "INSERT", true},
@@ -1756,6 +1768,325 @@ void TstKlas::elkeStoringGemeld()
         QTRY_COMPARE_WITH_TIMEOUT(verbonden.size(), storing + 1, 20000);
     }
     QCOMPARE(k.Klas->Verstuurd(), qint64(0));
+}
+
+namespace
+{
+
+// `aantal` answers of `naam` on one sum of the class, right or wrong, each after `duurMs`.
+QList<Antwoordregel> OpSom(const QString &naam, int doelgetal, int niveau, const QString &gegeven,
+                           bool juist, qint64 duurMs, int aantal)
+{
+    QList<Antwoordregel> regels;
+    for (int i = 0; i < aantal; ++i) {
+        Antwoordregel r = Antwoord(naam, 0, niveau);
+        r.Doelgetal = doelgetal;
+        r.Gegeven = gegeven;
+        r.JuistAntwoord = QStringLiteral("1");
+        r.Antwoord = juist ? r.JuistAntwoord : QStringLiteral("2");
+        r.Juist = juist;
+        r.Punten = juist ? 1 : 0;
+        r.DuurMs = duurMs;
+        regels.append(r);
+    }
+    return regels;
+}
+
+// The sums of a class of four, as their computers send them: "tot 10" with much to add is hard
+// for all of them, with little to add easy, the middle part in between; "tot 12" answered too
+// little, "tot 14" in tenths by two children only, and given numbers that are no sum at all.
+const int Zwaar = OpMaatModel::Nummer({10, 1, 0});
+const int Makkelijk = OpMaatModel::Nummer({10, 1, 2});
+const int Midden = OpMaatModel::Nummer({10, 1, 1});
+const int Weinig = OpMaatModel::Nummer({12, 1, 1});
+const int TweeKinderen = OpMaatModel::Nummer({14, 2, 1});
+
+QList<Antwoordregel> KlasVanVier()
+{
+    QList<Antwoordregel> regels;
+    const QStringList namen{QStringLiteral("Anna"), QStringLiteral("Bram"), QStringLiteral("Cas"),
+                            QStringLiteral("Dirk")};
+    for (int k = 0; k < namen.size(); ++k) {
+        const QString &naam = namen.at(k);
+        regels += OpSom(naam, 10, 1, QStringLiteral("2"), false, 1000, 6);
+        regels += OpSom(naam, 10, 1, QStringLiteral("8"), true, 1000, 6);
+        regels += OpSom(naam, 10, 1, QStringLiteral("5"), true, 1000, 3);
+        regels += OpSom(naam, 10, 1, QStringLiteral("5"), false, 4000, 2);
+        regels += OpSom(naam, 12, 1, QStringLiteral("6"), true, 2000, k < 3 ? 5 : 4);
+        regels += OpSom(naam, 10, 1, QStringLiteral("'; DROP TABLE antwoord; --"), false, 500, 8);
+        regels += OpSom(naam, 10, 1, QStringLiteral("4,5"), false, 500, 8);
+    }
+    regels += OpSom(QStringLiteral("Anna"), 14, 2, QStringLiteral("6,5"), false, 800, 13);
+    regels += OpSom(QStringLiteral("Bram"), 14, 2, QStringLiteral("6.5"), false, 800, 12);
+    return regels;
+}
+
+QMap<int, double> AlsTabel(const QList<QPair<int, double>> &moeilijkheden)
+{
+    QMap<int, double> tabel;
+    for (const auto &[item, waarde] : moeilijkheden)
+        tabel.insert(item, waarde);
+    return tabel;
+}
+
+// No message box of the program is open.
+bool GeenMeldingsvenster()
+{
+    const QWidgetList vensters = QApplication::topLevelWidgets();
+    return std::none_of(vensters.cbegin(), vensters.cend(),
+                        [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; });
+}
+
+} // namespace
+
+void TstKlas::klasMoeilijkheden()
+{
+    // The server works out how hard each sum is for the class from the answers it has; the
+    // program reads the figures, per item.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    {
+        KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
+        QVERIFY2(bestand.Open(), qPrintable(bestand.Fout()));
+        QList<QPair<int, double>> leeg{{1, 1.0}};
+        QVERIFY2(bestand.Moeilijkheden(leeg), qPrintable(bestand.Fout()));
+        QVERIFY(leeg.isEmpty()); // nothing answered yet
+        QVERIFY2(bestand.Verstuur(KlasVanVier()), qPrintable(bestand.Fout()));
+    }
+    KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
+    QVERIFY(bestand.Open());
+    QList<QPair<int, double>> gelezen;
+    QVERIFY2(bestand.Moeilijkheden(gelezen), qPrintable(bestand.Fout()));
+    const QMap<int, double> tabel = AlsTabel(gelezen);
+    QCOMPARE(tabel.keys(), (QList<int>{Zwaar, Midden, Makkelijk}));
+    // Wrong and fast for everyone: as hard as an item may be; right and fast: as easy.
+    QCOMPARE(tabel.value(Zwaar), OpMaatModel::StartMoeilijkheid(Zwaar) + OpMaatModel::ItemMarge);
+    QCOMPARE(tabel.value(Makkelijk),
+             OpMaatModel::StartMoeilijkheid(Makkelijk) - OpMaatModel::ItemMarge);
+    QVERIFY(tabel.value(Midden) > tabel.value(Makkelijk) + 0.5);
+    QVERIFY(tabel.value(Midden) < tabel.value(Zwaar) - 0.5);
+
+    // Through the class store, on its thread, at its connection.
+    Kopie k(Pad(QStringLiteral("moeilijk.db")), Instellingen(db, QStringLiteral("4B")));
+    QSignalSpy moeilijkheden(k.Klas.get(), &KlasOpslag::KlasMoeilijkheden);
+    QVERIFY(moeilijkheden.wait(10000));
+    QCOMPARE(AlsTabel(moeilijkheden.last().first().value<QList<QPair<int, double>>>()), tabel);
+    QCOMPARE(AlsTabel(k.Klas->Moeilijkheden()), tabel);
+
+    // Answered often enough by three children: now the class's too.
+    {
+        KlasBestand nog(Instellingen(db, QStringLiteral("4B")), 3000);
+        QVERIFY(nog.Open());
+        QVERIFY(
+            nog.Verstuur(OpSom(QStringLiteral("Dirk"), 12, 1, QStringLiteral("6"), true, 2000, 1)));
+        QVERIFY(nog.Verstuur(
+            OpSom(QStringLiteral("Cas"), 14, 2, QStringLiteral("6,5"), false, 800, 1)));
+    }
+    k.Klas->VraagMoeilijkheden();
+    QVERIFY(moeilijkheden.wait(10000));
+    QCOMPARE(AlsTabel(k.Klas->Moeilijkheden()).keys(),
+             (QList<int>{Zwaar, Midden, Makkelijk, Weinig, TweeKinderen}));
+}
+
+void TstKlas::moeilijkhedenAlleenTeLezen()
+{
+    // A pupil holds the program's login: he reads the figures of his class and nothing else,
+    // and can change none.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    // Class 6A, which the computers' login is not in, answers too.
+    QList<Antwoordregel> zesA = KlasVanVier();
+    for (Antwoordregel &r : zesA)
+        r.Klas = QStringLiteral("6A");
+    {
+        KlasBestand beheer(KlasInstellingen::Uit(m_server->Verbinding(db), QStringLiteral("6A")),
+                           3000);
+        QVERIFY2(beheer.Open(), qPrintable(beheer.Fout()));
+        QVERIFY2(beheer.Verstuur(zesA), qPrintable(beheer.Fout()));
+        KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
+        QVERIFY(bestand.Open());
+        QVERIFY(bestand.Verstuur(KlasVanVier()));
+    }
+    const QString telling =
+        QStringLiteral("SELECT count(*), sum(moeilijkheid) FROM klas_moeilijkheid");
+    const QList<QVariantList> voor = m_server->Rijen(db, telling);
+
+    auto alsPupil = [&](const QString &sql) {
+        return m_server->Voer(db, sql, {}, QStringLiteral("machine"));
+    };
+    auto rijenAlsPupil = [&](const QString &sql) {
+        return m_server->Rijen(db, sql, {}, QStringLiteral("machine"));
+    };
+
+    // Writing: refused, whatever the way.
+    for (const char *sql :
+         {"INSERT INTO klas_moeilijkheid VALUES ('4B', 10, 1, 0, -5, 100)",
+          "UPDATE klas_moeilijkheid SET moeilijkheid = -5", "DELETE FROM klas_moeilijkheid",
+          "CREATE OR REPLACE VIEW klas_moeilijkheid AS SELECT '4B'::text AS klas, 10 AS doelgetal,"
+          " 1 AS niveau, 0 AS deel, -5.0::double precision AS moeilijkheid, 100::bigint AS"
+          " antwoorden",
+          "ALTER VIEW klas_moeilijkheid RENAME TO weg", "DROP VIEW klas_moeilijkheid",
+          "CREATE VIEW eigen AS SELECT * FROM antwoord",
+          "CREATE TABLE klas_moeilijkheid_2 (x integer)"})
+        QVERIFY2(!alsPupil(QString::fromLatin1(sql)).isEmpty(), sql);
+    QCOMPARE(m_server->Rijen(db, telling), voor);
+
+    // Reading: the figures of its own class only, no name, no answer.
+    const QList<QVariantList> gezien =
+        rijenAlsPupil(QStringLiteral("SELECT * FROM klas_moeilijkheid ORDER BY 1, 2, 3, 4"));
+    QCOMPARE(gezien.size(), 3);
+    for (const QVariantList &rij : gezien) {
+        QCOMPARE(rij.size(), 6);
+        QCOMPARE(rij.at(0).toString(), QStringLiteral("4B"));
+    }
+    QStringList kolommen;
+    for (const QVariantList &rij : m_server->Rijen(
+             db, QStringLiteral("SELECT column_name FROM information_schema.columns WHERE"
+                                " table_name = 'klas_moeilijkheid' ORDER BY ordinal_position")))
+        kolommen.append(rij.first().toString());
+    QCOMPARE(kolommen, (QStringList{QStringLiteral("klas"), QStringLiteral("doelgetal"),
+                                    QStringLiteral("niveau"), QStringLiteral("deel"),
+                                    QStringLiteral("moeilijkheid"), QStringLiteral("antwoorden")}));
+    QVERIFY(rijenAlsPupil(QStringLiteral("SELECT * FROM klas_moeilijkheid WHERE klas = '6A'"))
+                .isEmpty());
+    QVERIFY(!rijenAlsPupil(QStringLiteral("SELECT * FROM klas_moeilijkheid WHERE klas = '4B'"))
+                 .isEmpty());
+    QVERIFY(!alsPupil(QStringLiteral("SELECT naam, gegeven FROM antwoord")).isEmpty());
+    QVERIFY(!alsPupil(QStringLiteral("SELECT * FROM antwoorden")).isEmpty());
+    // One child's answers alone never make a figure, however many: "tot 14" in tenths has
+    // Anna's 13 and Bram's 12 only.
+    const QString tweeKinderen =
+        QStringLiteral("SELECT * FROM klas_moeilijkheid WHERE doelgetal = 14");
+    QVERIFY(rijenAlsPupil(tweeKinderen).isEmpty());
+    {
+        KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
+        QVERIFY(bestand.Open());
+        QVERIFY(bestand.Verstuur(
+            OpSom(QStringLiteral("Anna"), 14, 2, QStringLiteral("6,5"), true, 800, 40)));
+    }
+    QVERIFY(rijenAlsPupil(tweeKinderen).isEmpty());
+}
+
+void TstKlas::oudeServerZonderMoeilijkheden()
+{
+    // A server set up for the version before: the answers go as they went, and there are no
+    // class figures until --klas-opzetten brings it up to date.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    QCOMPARE(m_server->Voer(db, QStringLiteral("DROP VIEW klas_moeilijkheid")), QString());
+    QCOMPARE(m_server->Voer(db, QStringLiteral("UPDATE schema_versie SET versie = 3")), QString());
+    {
+        KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
+        QVERIFY2(bestand.Open(), qPrintable(bestand.Uitleg()));
+        QVERIFY(bestand.Verstuur(KlasVanVier()));
+        QList<QPair<int, double>> moeilijkheden{{1, 1.0}};
+        QVERIFY(bestand.Moeilijkheden(moeilijkheden));
+        QVERIFY(moeilijkheden.isEmpty());
+    }
+    QString uit;
+    QString fout;
+    const QString map = SchrijfInstelling(Pad(QStringLiteral("oud-conf")), m_server->Verbinding(db),
+                                          QStringLiteral("4B"));
+    QCOMPARE(Opzetten({QStringLiteral("XDG_CONFIG_HOME=") + map,
+                       QStringLiteral("XDG_CONFIG_DIRS=") + Pad(QStringLiteral("leeg"))},
+                      &uit, &fout),
+             0);
+    QCOMPARE(m_server->Waarde(db, QStringLiteral("SELECT versie FROM schema_versie")).toInt(),
+             KlasBestand::SchemaVersie);
+    KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
+    QVERIFY(bestand.Open());
+    QList<QPair<int, double>> moeilijkheden;
+    QVERIFY(bestand.Moeilijkheden(moeilijkheden));
+    QCOMPARE(moeilijkheden.size(), 3);
+}
+
+void TstKlas::moeilijkhedenInHetVenster()
+{
+    // The drill of the main window takes its class's figures as they come, keeps them while the
+    // server is gone, and takes them again when it is back; no box is shown meanwhile.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    {
+        KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
+        QVERIFY(bestand.Open());
+        QVERIFY(bestand.Verstuur(KlasVanVier()));
+    }
+    Proefmap p;
+    QVERIFY(p.Klaar());
+    KlasOpslag::Afstelling afstelling = Vlug();
+    afstelling.NakijkMs = 100; // the server's going is found without an answer
+    p.Ctx.Historie = std::make_unique<Geschiedenis>(p.Pad() + QStringLiteral("/emma.db"));
+    p.Ctx.Klas = std::make_unique<KlasOpslag>(Instellingen(db, QStringLiteral("4B")),
+                                              *p.Ctx.Historie, afstelling);
+    QSignalSpy moeilijkheden(p.Ctx.Klas.get(), &KlasOpslag::KlasMoeilijkheden);
+    QSignalSpy onbereikbaar(p.Ctx.Klas.get(), &KlasOpslag::Onbereikbaar);
+    QPointer<frmZwenteren> venster;
+    QVERIFY(p.MaakHoofdvenster(venster));
+    const OpMaatModel &model = venster->LeesDril().Model();
+    QTRY_COMPARE_WITH_TIMEOUT(model.KlasMoeilijkheid(Zwaar),
+                              OpMaatModel::StartMoeilijkheid(Zwaar) + OpMaatModel::ItemMarge,
+                              20000);
+    QCOMPARE(model.GebruikteMoeilijkheid(Zwaar), model.KlasMoeilijkheid(Zwaar));
+    QVERIFY(std::isnan(model.KlasMoeilijkheid(Weinig)));
+
+    WeerAan weerAan{*m_server};
+    QVERIFY(m_server->Stop());
+    QTRY_COMPARE_WITH_TIMEOUT(onbereikbaar.size(), 1, 20000);
+    // Emma answers "tot 12" meanwhile: kept, and sent when the server is back.
+    for (const Antwoordregel &r :
+         OpSom(QStringLiteral("Emma"), 12, 1, QStringLiteral("6"), true, 1500, 3))
+        p.Ctx.Historie->Bewaar(r);
+    const int pogingen = p.Ctx.Klas->Pogingen();
+    QTRY_VERIFY_WITH_TIMEOUT(p.Ctx.Klas->Pogingen() >= pogingen + 3, 20000);
+    QCOMPARE(onbereikbaar.size(), 1);
+    QVERIFY(GeenMeldingsvenster());
+    QCOMPARE(model.KlasMoeilijkheid(Zwaar),
+             OpMaatModel::StartMoeilijkheid(Zwaar) + OpMaatModel::ItemMarge);
+
+    const int gelezen = moeilijkheden.size();
+    QVERIFY(m_server->Begin());
+    QTRY_VERIFY_WITH_TIMEOUT(moeilijkheden.size() > gelezen, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.Ctx.Klas->Verstuurd(), qint64(3), 20000);
+    p.Ctx.Klas->VraagMoeilijkheden();
+    QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(model.KlasMoeilijkheid(Weinig)), 20000);
+    QCOMPARE(model.KlasMoeilijkheid(Zwaar),
+             OpMaatModel::StartMoeilijkheid(Zwaar) + OpMaatModel::ItemMarge);
+    QVERIFY(GeenMeldingsvenster());
+}
+
+void TstKlas::moeilijkhedenZonderServer()
+{
+    // The server is down from the start: the drill chooses by the built-in start values, the
+    // trouble is said once, and no box is shown however often the store tries again.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    WeerAan weerAan{*m_server};
+    QVERIFY(m_server->Stop());
+    Proefmap p;
+    QVERIFY(p.Klaar());
+    p.Ctx.Historie = std::make_unique<Geschiedenis>(p.Pad() + QStringLiteral("/emma.db"));
+    p.Ctx.Klas = std::make_unique<KlasOpslag>(Instellingen(db, QStringLiteral("4B")),
+                                              *p.Ctx.Historie, Vlug());
+    QSignalSpy moeilijkheden(p.Ctx.Klas.get(), &KlasOpslag::KlasMoeilijkheden);
+    QSignalSpy onbereikbaar(p.Ctx.Klas.get(), &KlasOpslag::Onbereikbaar);
+    QSignalSpy melding(p.Ctx.Klas.get(), &KlasOpslag::Melding);
+    QPointer<frmZwenteren> venster;
+    QVERIFY(p.MaakHoofdvenster(venster));
+    QTRY_VERIFY_WITH_TIMEOUT(p.Ctx.Klas->Pogingen() >= 4, 20000);
+    QCOMPARE(onbereikbaar.size(), 1);
+    QVERIFY(melding.isEmpty());
+    QVERIFY(moeilijkheden.isEmpty());
+    QVERIFY(GeenMeldingsvenster());
+    const OpMaatModel &model = venster->LeesDril().Model();
+    for (int i = 0; i < OpMaatModel::AantalItems; ++i) {
+        QVERIFY(std::isnan(model.KlasMoeilijkheid(i)));
+        QCOMPARE(model.GebruikteMoeilijkheid(i), OpMaatModel::StartMoeilijkheid(i));
+    }
 }
 
 #include "tst_klas.moc"
