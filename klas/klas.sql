@@ -154,40 +154,43 @@ ALTER VIEW antwoorden SET (security_invoker = true);
 -- within 0.8). Only items with at least 20 answers from at least 3 children of the class are
 -- given, each within 2 of its start value.
 CREATE VIEW klas_moeilijkheid WITH (security_barrier = true) AS
-WITH telbaar AS (
-    SELECT a.klas, a.naam, a.doelgetal, a.niveau, a.g,
-           CASE WHEN a.antwoord IS NULL THEN 0.0
-                ELSE (CASE WHEN a.juist THEN 1.0 ELSE -1.0 END)
-                     * (5000 - least(a.duur_ms, 5000)) / 5000.0 END AS s
-    FROM (SELECT klas, naam, doelgetal, niveau, antwoord, juist, duur_ms,
-                 CASE WHEN char_length(gegeven) <= 24 AND gegeven ~ '^[0-9]+([.,][0-9]*)?$'
-                      THEN replace(gegeven, ',', '.')::numeric END AS g
-          FROM antwoord
-          WHERE klas IN (SELECT l.klas FROM klas_login l WHERE l.login = session_user)) a
-    WHERE a.g IS NOT NULL AND a.g <= a.doelgetal AND (a.niveau > 1 OR a.g = trunc(a.g))
-          AND NOT (a.juist AND a.antwoord IS NULL)
-), per_item AS (
-    SELECT klas, naam, doelgetal, niveau, deel, s,
-           -1 + ln(doelgetal / 10.0) + (ARRAY[0, 1.2, 2.0, 2.6])[niveau]
-              + (ARRAY[0.3, 0, -0.3])[deel + 1] AS start
-    FROM (SELECT *, CASE WHEN doelgetal <= 1 THEN 0
-                         ELSE least(2, greatest(0, floor((g - 1) * 3 / (doelgetal - 1))))::integer
-                    END AS deel
-          FROM telbaar) t
-), kind AS (
-    SELECT klas, naam, start + y * (3 - y * y) / (1 - y * y) AS vaardigheid
-    FROM (SELECT klas, naam, avg(start) AS start, least(0.8, greatest(-0.8, avg(s))) AS y
-          FROM per_item GROUP BY klas, naam) k
-)
 SELECT klas, doelgetal, niveau, deel,
-       round(least(start + 2, greatest(start - 2, vaardigheid - y * (3 - y * y) / (1 - y * y))),
-             3)::double precision AS moeilijkheid,
+       round(least(start + 2, greatest(start - 2, vaardigheid - y * (3 - y * y) / (1 - y * y)))
+                 ::numeric, 3)::float8 AS moeilijkheid,
        antwoorden
-FROM (SELECT i.klas, i.doelgetal, i.niveau, i.deel, min(i.start) AS start,
-             avg(k.vaardigheid) AS vaardigheid, least(0.8, greatest(-0.8, avg(i.s))) AS y,
-             count(*) AS antwoorden, count(DISTINCT i.naam) AS kinderen
-      FROM per_item i JOIN kind k ON k.klas = i.klas AND k.naam = i.naam
-      GROUP BY i.klas, i.doelgetal, i.niveau, i.deel) m
+FROM (SELECT klas, doelgetal, niveau, deel, min(start) AS start, avg(vaardigheid) AS vaardigheid,
+             least(0.8, greatest(-0.8, avg(s))) AS y, count(*) AS antwoorden,
+             count(DISTINCT naam) AS kinderen
+      FROM (SELECT klas, naam, doelgetal, niveau, deel, s, start,
+                   kind_start + kind_y * (3 - kind_y * kind_y) / (1 - kind_y * kind_y)
+                       AS vaardigheid
+            FROM (SELECT *, avg(start) OVER kind AS kind_start,
+                         least(0.8, greatest(-0.8, avg(s) OVER kind)) AS kind_y
+                  FROM (SELECT klas, naam, doelgetal, niveau, deel, s,
+                               -1 + ln(doelgetal / 10.0::float8)
+                                  + ('{0, 1.2, 2.0, 2.6}'::float8[])[niveau]
+                                  + ('{0.3, 0, -0.3}'::float8[])[deel + 1] AS start
+                        FROM (SELECT klas, naam, doelgetal, niveau,
+                                     CASE WHEN doelgetal <= 1 THEN 0
+                                          ELSE least(2, greatest(0, floor((g - 1) * 3
+                                                                          / (doelgetal - 1))))::integer
+                                     END AS deel,
+                                     CASE WHEN antwoord IS NULL THEN 0::float8
+                                          ELSE (CASE WHEN juist THEN 1 ELSE -1 END)
+                                               * (5000 - least(duur_ms, 5000)) / 5000::float8
+                                     END AS s
+                              FROM (SELECT klas, naam, doelgetal, niveau, antwoord, juist, duur_ms,
+                                           CASE WHEN char_length(gegeven) <= 24
+                                                     AND gegeven ~ '^[0-9]+([.,][0-9]*)?$'
+                                                THEN replace(gegeven, ',', '.')::numeric END AS g
+                                    FROM antwoord
+                                    WHERE klas IN (SELECT l.klas FROM klas_login l
+                                                   WHERE l.login = session_user)
+                                          AND NOT (juist AND antwoord IS NULL)) a
+                              WHERE g IS NOT NULL AND g <= doelgetal
+                                    AND (niveau > 1 OR g = trunc(g))) b) c
+                  WINDOW kind AS (PARTITION BY klas, naam)) d) e
+      GROUP BY klas, doelgetal, niveau, deel) f
 WHERE antwoorden >= 20 AND kinderen >= 3;
 
 -- rechten
