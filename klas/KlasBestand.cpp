@@ -463,7 +463,8 @@ bool KlasBestand::Moeilijkheden(QList<QPair<int, double>> &moeilijkheden)
         return false;
     if (m_serverVersie < 4)
         return true;
-    // The server works through all of the class's answers: bounded, as a send is.
+    // The server may work through all of the class's answers (once in ten minutes a class):
+    // bounded, as a send is.
     QSqlDatabase &db = m_verbinding->Db;
     if (!db.transaction()) {
         ZetFout(db.lastError());
@@ -473,8 +474,8 @@ bool KlasBestand::Moeilijkheden(QList<QPair<int, double>> &moeilijkheden)
     const bool gelezen =
         VoerTekst(QStringLiteral("SET LOCAL statement_timeout = %1").arg(OpdrachtMs)) &&
         Lees(q,
-             QStringLiteral("SELECT doelgetal, niveau, deel, moeilijkheid FROM klas_moeilijkheid"
-                            " WHERE klas = ?"),
+             QStringLiteral("SELECT doelgetal, niveau, deel, moeilijkheid FROM"
+                            " klas_moeilijkheden(?)"),
              {Tekst(m_instellingen.Naam)});
     QList<QPair<int, double>> gelezenWaarden;
     while (gelezen && q.next()) {

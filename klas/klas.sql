@@ -192,6 +192,55 @@ FROM (SELECT klas, doelgetal, niveau, deel, min(start) AS start, avg(vaardigheid
                   WINDOW kind AS (PARTITION BY klas, naam)) d) e
       GROUP BY klas, doelgetal, niveau, deel) f
 WHERE antwoorden >= 20 AND kinderen >= 3;
+-- What the view gave each class, kept for ten minutes: the thirty computers that connect at the
+-- start of a lesson cost the server one computation, and a pupil who asks in a loop no more.
+-- Read by the computers through klas_moeilijkheden() only.
+CREATE TABLE klas_moeilijkheid_bewaard (
+    klas text NOT NULL,
+    doelgetal integer NOT NULL,
+    niveau integer NOT NULL,
+    deel integer NOT NULL,
+    moeilijkheid double precision NOT NULL,
+    antwoorden bigint NOT NULL,
+    PRIMARY KEY (klas, doelgetal, niveau, deel)
+);
+CREATE TABLE klas_moeilijkheid_berekend (
+    klas text PRIMARY KEY,
+    moment timestamptz NOT NULL
+);
+-- The figures of one class the login is in (none for any other), worked out again when they are
+-- older than ten minutes; with the owner's rights, as a computer may not touch what is kept.
+CREATE FUNCTION klas_moeilijkheden(gevraagd text)
+    RETURNS TABLE (doelgetal integer, niveau integer, deel integer,
+                   moeilijkheid double precision, antwoorden bigint)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+#variable_conflict use_column
+BEGIN
+    IF NOT EXISTS (SELECT FROM klas_login l WHERE l.login = session_user AND l.klas = gevraagd) THEN
+        RETURN;
+    END IF;
+    IF NOT EXISTS (SELECT FROM klas_moeilijkheid_berekend b
+                   WHERE b.klas = gevraagd AND b.moment > clock_timestamp() - interval '10 minutes')
+    THEN
+        -- One computer works them out; the others of the class wait for it and read them.
+        PERFORM pg_advisory_xact_lock(5921458, hashtext(gevraagd));
+        IF NOT EXISTS (SELECT FROM klas_moeilijkheid_berekend b
+                       WHERE b.klas = gevraagd
+                             AND b.moment > clock_timestamp() - interval '10 minutes') THEN
+            DELETE FROM klas_moeilijkheid_bewaard b WHERE b.klas = gevraagd;
+            INSERT INTO klas_moeilijkheid_bewaard
+                SELECT v.klas, v.doelgetal, v.niveau, v.deel, v.moeilijkheid, v.antwoorden
+                FROM klas_moeilijkheid v WHERE v.klas = gevraagd;
+            INSERT INTO klas_moeilijkheid_berekend AS b VALUES (gevraagd, clock_timestamp())
+                ON CONFLICT (klas) DO UPDATE SET moment = EXCLUDED.moment;
+        END IF;
+    END IF;
+    RETURN QUERY SELECT b.doelgetal, b.niveau, b.deel, b.moeilijkheid, b.antwoorden
+                 FROM klas_moeilijkheid_bewaard b WHERE b.klas = gevraagd
+                 ORDER BY b.doelgetal, b.niveau, b.deel;
+END
+$$;
+REVOKE ALL ON FUNCTION klas_moeilijkheden(text) FROM PUBLIC;
 
 -- rechten
 DO $$
@@ -216,10 +265,11 @@ GRANT SELECT (id) ON antwoord TO zwenteren_programma;
 GRANT SELECT (antwoord, klas, naam, score, niveau, volgnummer) ON score TO zwenteren_programma;
 GRANT SELECT ON schema_versie TO zwenteren_programma, zwenteren_leerkracht;
 GRANT USAGE ON SEQUENCE antwoord_volgnummer_seq, score_volgnummer_seq TO zwenteren_programma;
--- The class's item difficulties: read, never written; the view reads the answers with its
--- owner's rights and gives only its figures, of the classes the login is in.
-REVOKE ALL ON klas_moeilijkheid FROM PUBLIC, zwenteren_programma, zwenteren_leerkracht;
-GRANT SELECT ON klas_moeilijkheid TO zwenteren_programma;
+-- The class's item difficulties: asked for, never written or read from the answers; the function
+-- reads them with its owner's rights and gives only the figures of a class the login is in.
+REVOKE ALL ON klas_moeilijkheid, klas_moeilijkheid_bewaard, klas_moeilijkheid_berekend
+    FROM PUBLIC, zwenteren_programma, zwenteren_leerkracht;
+GRANT EXECUTE ON FUNCTION klas_moeilijkheden(text) TO zwenteren_programma;
 -- The teacher: reads every class, removes a child (and keeps her removed).
 REVOKE ALL ON antwoord, score, antwoorden, verwijderd FROM zwenteren_leerkracht;
 GRANT SELECT, DELETE ON antwoord, score TO zwenteren_leerkracht;

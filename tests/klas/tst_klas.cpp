@@ -541,10 +541,11 @@ void TstKlas::opzetten()
           std::tuple{"zwenteren_programma", "antwoorden", "", "SELECT", false},
           std::tuple{"zwenteren_programma", "score", "naam", "SELECT", true},
           std::tuple{"zwenteren_programma", "verwijderd", "", "SELECT", false},
-          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "SELECT", true},
-          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "INSERT", false},
-          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "UPDATE", false},
-          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "DELETE", false},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid", "", "SELECT", false},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid_bewaard", "", "SELECT", false},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid_bewaard", "", "INSERT", false},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid_bewaard", "", "UPDATE", false},
+          std::tuple{"zwenteren_programma", "klas_moeilijkheid_berekend", "", "UPDATE", false},
           std::tuple{"zwenteren_leerkracht", "klas_moeilijkheid", "", "SELECT", false},
           std::tuple{"zwenteren_leerkracht", "antwoorden", "", "SELECT", true},
           std::tuple{"zwenteren_leerkracht", "antwoord", "", "DELETE", true},
@@ -565,6 +566,16 @@ void TstKlas::opzetten()
                      .toBool(),
                  mag);
     }
+    // The class's figures for "Op maat": asked for through the one function.
+    for (const auto &[rol, mag] :
+         {std::pair{"zwenteren_programma", true}, std::pair{"zwenteren_leerkracht", false}})
+        QCOMPARE(m_server
+                     ->Waarde(db,
+                              QStringLiteral("SELECT has_function_privilege(?::text,"
+                                             " 'klas_moeilijkheden(text)', 'EXECUTE')"),
+                              {QString::fromLatin1(rol)})
+                     .toBool(),
+                 mag);
 }
 
 void TstKlas::opzettenMetInstellingen_data()
@@ -1854,6 +1865,10 @@ void TstKlas::klasMoeilijkheden()
         QVERIFY(leeg.isEmpty()); // nothing answered yet
         QVERIFY2(bestand.Verstuur(KlasVanVier()), qPrintable(bestand.Fout()));
     }
+    // Ten minutes later (what the server worked out is kept that long).
+    QCOMPARE(m_server->Voer(db, QStringLiteral("UPDATE klas_moeilijkheid_berekend"
+                                               " SET moment = moment - interval '11 minutes'")),
+             QString());
     KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
     QVERIFY(bestand.Open());
     QList<QPair<int, double>> gelezen;
@@ -1883,6 +1898,13 @@ void TstKlas::klasMoeilijkheden()
         QVERIFY(nog.Verstuur(
             OpSom(QStringLiteral("Cas"), 14, 2, QStringLiteral("6,5"), false, 800, 1)));
     }
+    // Kept ten minutes on the server: asked again at once, the same figures.
+    k.Klas->VraagMoeilijkheden();
+    QVERIFY(moeilijkheden.wait(10000));
+    QCOMPARE(AlsTabel(k.Klas->Moeilijkheden()), tabel);
+    QCOMPARE(m_server->Voer(db, QStringLiteral("UPDATE klas_moeilijkheid_berekend"
+                                               " SET moment = moment - interval '11 minutes'")),
+             QString());
     k.Klas->VraagMoeilijkheden();
     QVERIFY(moeilijkheden.wait(10000));
     QCOMPARE(AlsTabel(k.Klas->Moeilijkheden()).keys(),
@@ -1909,64 +1931,69 @@ void TstKlas::moeilijkhedenAlleenTeLezen()
         QVERIFY(bestand.Open());
         QVERIFY(bestand.Verstuur(KlasVanVier()));
     }
-    const QString telling =
-        QStringLiteral("SELECT count(*), sum(moeilijkheid) FROM klas_moeilijkheid");
-    const QList<QVariantList> voor = m_server->Rijen(db, telling);
-
     auto alsPupil = [&](const QString &sql) {
         return m_server->Voer(db, sql, {}, QStringLiteral("machine"));
     };
     auto rijenAlsPupil = [&](const QString &sql) {
         return m_server->Rijen(db, sql, {}, QStringLiteral("machine"));
     };
+    // Reading: the figures of its own class only, no name, no answer.
+    const QString eigen = QStringLiteral("SELECT * FROM klas_moeilijkheden('4B')");
+    const QList<QVariantList> gezien = rijenAlsPupil(eigen);
+    QCOMPARE(gezien.size(), 3);
+    for (const QVariantList &rij : gezien)
+        QCOMPARE(rij.size(), 5);
+    QCOMPARE(m_server
+                 ->Waarde(db, QStringLiteral("SELECT pg_get_function_result("
+                                             "'klas_moeilijkheden(text)'::regprocedure)"))
+                 .toString(),
+             QStringLiteral("TABLE(doelgetal integer, niveau integer, deel integer, moeilijkheid "
+                            "double precision, antwoorden bigint)"));
+    QVERIFY(rijenAlsPupil(QStringLiteral("SELECT * FROM klas_moeilijkheden('6A')")).isEmpty());
+    for (const char *sql :
+         {"SELECT * FROM klas_moeilijkheid", "SELECT * FROM klas_moeilijkheid_bewaard",
+          "SELECT naam, gegeven FROM antwoord", "SELECT * FROM antwoorden"})
+        QVERIFY2(!alsPupil(QString::fromLatin1(sql)).isEmpty(), sql);
 
     // Writing: refused, whatever the way.
+    const QString telling =
+        QStringLiteral("SELECT count(*), sum(moeilijkheid) FROM klas_moeilijkheid_bewaard");
+    const QString moment = QStringLiteral("SELECT moment FROM klas_moeilijkheid_berekend");
+    const QList<QVariantList> voor = m_server->Rijen(db, telling);
+    const QVariant berekend = m_server->Waarde(db, moment);
     for (const char *sql :
-         {"INSERT INTO klas_moeilijkheid VALUES ('4B', 10, 1, 0, -5, 100)",
-          "UPDATE klas_moeilijkheid SET moeilijkheid = -5", "DELETE FROM klas_moeilijkheid",
-          "CREATE OR REPLACE VIEW klas_moeilijkheid AS SELECT '4B'::text AS klas, 10 AS doelgetal,"
-          " 1 AS niveau, 0 AS deel, -5.0::double precision AS moeilijkheid, 100::bigint AS"
-          " antwoorden",
-          "ALTER VIEW klas_moeilijkheid RENAME TO weg", "DROP VIEW klas_moeilijkheid",
-          "CREATE VIEW eigen AS SELECT * FROM antwoord",
-          "CREATE TABLE klas_moeilijkheid_2 (x integer)"})
+         {"INSERT INTO klas_moeilijkheid_bewaard VALUES ('4B', 12, 1, 1, -5, 100)",
+          "UPDATE klas_moeilijkheid_bewaard SET moeilijkheid = -5",
+          "DELETE FROM klas_moeilijkheid_bewaard",
+          "UPDATE klas_moeilijkheid_berekend SET moment = now() - interval '1 day'",
+          "INSERT INTO klas_moeilijkheid VALUES ('4B', 10, 1, 0, -5, 100)",
+          "CREATE OR REPLACE FUNCTION klas_moeilijkheden(gevraagd text) RETURNS TABLE (doelgetal"
+          " integer, niveau integer, deel integer, moeilijkheid double precision, antwoorden"
+          " bigint) LANGUAGE sql AS $$ SELECT 10, 1, 0, -5.0::float8, 100::bigint $$",
+          "ALTER FUNCTION klas_moeilijkheden(text) RENAME TO weg",
+          "DROP FUNCTION klas_moeilijkheden(text)", "DROP VIEW klas_moeilijkheid",
+          "CREATE VIEW eigen AS SELECT * FROM antwoord"})
         QVERIFY2(!alsPupil(QString::fromLatin1(sql)).isEmpty(), sql);
+    // Asking again and again within the ten minutes works nothing out anew.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rijenAlsPupil(eigen), gezien);
     QCOMPARE(m_server->Rijen(db, telling), voor);
+    QCOMPARE(m_server->Waarde(db, moment), berekend);
 
-    // Reading: the figures of its own class only, no name, no answer.
-    const QList<QVariantList> gezien =
-        rijenAlsPupil(QStringLiteral("SELECT * FROM klas_moeilijkheid ORDER BY 1, 2, 3, 4"));
-    QCOMPARE(gezien.size(), 3);
-    for (const QVariantList &rij : gezien) {
-        QCOMPARE(rij.size(), 6);
-        QCOMPARE(rij.at(0).toString(), QStringLiteral("4B"));
-    }
-    QStringList kolommen;
-    for (const QVariantList &rij : m_server->Rijen(
-             db, QStringLiteral("SELECT column_name FROM information_schema.columns WHERE"
-                                " table_name = 'klas_moeilijkheid' ORDER BY ordinal_position")))
-        kolommen.append(rij.first().toString());
-    QCOMPARE(kolommen, (QStringList{QStringLiteral("klas"), QStringLiteral("doelgetal"),
-                                    QStringLiteral("niveau"), QStringLiteral("deel"),
-                                    QStringLiteral("moeilijkheid"), QStringLiteral("antwoorden")}));
-    QVERIFY(rijenAlsPupil(QStringLiteral("SELECT * FROM klas_moeilijkheid WHERE klas = '6A'"))
-                .isEmpty());
-    QVERIFY(!rijenAlsPupil(QStringLiteral("SELECT * FROM klas_moeilijkheid WHERE klas = '4B'"))
-                 .isEmpty());
-    QVERIFY(!alsPupil(QStringLiteral("SELECT naam, gegeven FROM antwoord")).isEmpty());
-    QVERIFY(!alsPupil(QStringLiteral("SELECT * FROM antwoorden")).isEmpty());
     // One child's answers alone never make a figure, however many: "tot 14" in tenths has
-    // Anna's 13 and Bram's 12 only.
-    const QString tweeKinderen =
-        QStringLiteral("SELECT * FROM klas_moeilijkheid WHERE doelgetal = 14");
-    QVERIFY(rijenAlsPupil(tweeKinderen).isEmpty());
+    // Anna's 13 and Bram's 12 only, and Anna's 40 more.
     {
         KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
         QVERIFY(bestand.Open());
         QVERIFY(bestand.Verstuur(
             OpSom(QStringLiteral("Anna"), 14, 2, QStringLiteral("6,5"), true, 800, 40)));
     }
-    QVERIFY(rijenAlsPupil(tweeKinderen).isEmpty());
+    QCOMPARE(m_server->Voer(db, QStringLiteral("DELETE FROM klas_moeilijkheid_berekend")),
+             QString());
+    const QList<QVariantList> opnieuw = rijenAlsPupil(eigen);
+    QCOMPARE(opnieuw.size(), 3);
+    for (const QVariantList &rij : opnieuw)
+        QCOMPARE(rij.first().toInt(), 10);
 }
 
 void TstKlas::oudeServerZonderMoeilijkheden()
@@ -1976,7 +2003,10 @@ void TstKlas::oudeServerZonderMoeilijkheden()
     SERVER();
     const QString db = NieuweKlas();
     QVERIFY(!db.isEmpty());
-    QCOMPARE(m_server->Voer(db, QStringLiteral("DROP VIEW klas_moeilijkheid")), QString());
+    for (const char *sql : {"DROP FUNCTION klas_moeilijkheden(text)",
+                            "DROP TABLE klas_moeilijkheid_bewaard, klas_moeilijkheid_berekend",
+                            "DROP VIEW klas_moeilijkheid"})
+        QCOMPARE(m_server->Voer(db, QString::fromLatin1(sql)), QString());
     QCOMPARE(m_server->Voer(db, QStringLiteral("UPDATE schema_versie SET versie = 3")), QString());
     {
         KlasBestand bestand(Instellingen(db, QStringLiteral("4B")), 3000);
@@ -2051,6 +2081,10 @@ void TstKlas::moeilijkhedenInHetVenster()
     QVERIFY(m_server->Begin());
     QTRY_VERIFY_WITH_TIMEOUT(moeilijkheden.size() > gelezen, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(p.Ctx.Klas->Verstuurd(), qint64(3), 20000);
+    // Ten minutes on, the server works them out again.
+    QCOMPARE(m_server->Voer(db, QStringLiteral("UPDATE klas_moeilijkheid_berekend"
+                                               " SET moment = moment - interval '11 minutes'")),
+             QString());
     p.Ctx.Klas->VraagMoeilijkheden();
     QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(model.KlasMoeilijkheid(Weinig)), 20000);
     QCOMPARE(model.KlasMoeilijkheid(Zwaar),
