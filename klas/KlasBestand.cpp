@@ -492,7 +492,10 @@ bool KlasBestand::Moeilijkheden(QList<QPair<int, double>> &moeilijkheden)
         db.rollback();
         return false;
     }
-    db.commit();
+    // Figures read are good even when what the server kept of them could not be committed: it
+    // works them out again for the next one.
+    if (!db.commit())
+        ZetFout(db.lastError());
     moeilijkheden = gelezenWaarden;
     return true;
 }
