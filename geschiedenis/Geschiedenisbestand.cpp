@@ -694,7 +694,15 @@ Geschiedenisbestand::Schrijfresultaat Geschiedenisbestand::Soort(int code) const
 
 qint64 Geschiedenisbestand::KindId(const QString &naam, bool maak)
 {
-    QSqlQuery &zoek = *m_verbinding->ZoekKind;
+    // A file that is only read has none of the prepared statements: it is asked once.
+    std::unique_ptr<QSqlQuery> eenmalig;
+    if (!m_verbinding->ZoekKind) {
+        if (maak)
+            return -1;
+        eenmalig = std::make_unique<QSqlQuery>(m_verbinding->Db);
+        eenmalig->prepare(QStringLiteral("SELECT id FROM kind WHERE naam = ?"));
+    }
+    QSqlQuery &zoek = eenmalig ? *eenmalig : *m_verbinding->ZoekKind;
     zoek.bindValue(0, naam);
     if (Voer(zoek))
         return -1;

@@ -57,6 +57,7 @@ private slots:
     void tweeKopieenDoorElkaar();
     void verwijderdKindVergeten();
     void verloopPerAntwoord();
+    void alleenGelezenBestand();
 };
 
 void TstOpMaatGeschiedenis::blijvenNaHerstart()
@@ -403,3 +404,27 @@ void TstOpMaatGeschiedenis::verloopPerAntwoord()
 
 QTEST_GUILESS_MAIN(TstOpMaatGeschiedenis)
 #include "tst_opmaatgeschiedenis.moc"
+
+void TstOpMaatGeschiedenis::alleenGelezenBestand()
+{
+    // A newer program's history is only read: her ratings are read from it all the same, and a
+    // name it does not hold is a new child.
+    const QList<Antwoordregel> anna =
+        OefenDagen(QStringLiteral("Anna"), QDate(2026, 3, 1), 3, 20, 4);
+    {
+        Geschiedenisbestand bestand;
+        QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::Open);
+        QCOMPARE(bestand.VoegToe(anna), Geschiedenisbestand::Schrijfresultaat::Bewaard);
+    }
+    {
+        EigenVerbinding db(Pad());
+        QVERIFY(db.Voer(QStringLiteral("PRAGMA user_version = 99")).isEmpty());
+    }
+    Geschiedenisbestand bestand;
+    QCOMPARE(bestand.Open(Pad()).Staat, Geschiedenisbestand::Toestand::AlleenLezen);
+    OpMaatModel model;
+    QVERIFY(bestand.OpMaatVan(QStringLiteral("Anna"), model));
+    QVERIFY(model == Geleerd(anna));
+    QVERIFY(bestand.OpMaatVan(QStringLiteral("Nog niemand"), model));
+    QCOMPARE(model.AantalAntwoorden(), 0);
+}
