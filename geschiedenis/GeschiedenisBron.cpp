@@ -4,6 +4,7 @@
 
 #include "Geschiedenis.h"
 #include "GeschiedenisCsv.h"
+#include "OpMaat.h"
 
 GeschiedenisBron::GeschiedenisBron(Geschiedenis &historie, QObject *parent)
     : Voortgangsbron(parent), m_historie(&historie)
@@ -152,5 +153,33 @@ quint64 GeschiedenisBron::VraagCsv(const QString &naam, const QString &pad)
                     : QStringLiteral("De antwoorden konden niet bewaard worden in %1 (%2).")
                           .arg(pad, uitkomst.second));
         });
+    return vraag;
+}
+
+quint64 GeschiedenisBron::VraagOpMaat(const QString &naam)
+{
+    const quint64 vraag = VolgendeVraag();
+    m_historie->Vraag(
+        this,
+        [naam](Geschiedenisbestand &bestand) {
+            // The line from her answers replayed in the order they were recorded; the chances
+            // from her ratings as stored, which the drill chooses by.
+            NiveauVerloop verloop;
+            OpMaatModel nu;
+            const bool gelezen = bestand.OpMaatVerloop(naam, [&](const Antwoordregel &regel,
+                                                                 const OpMaatModel &model) {
+                verloop.Voeg(regel.Moment, model);
+                return true;
+            }) && bestand.OpMaatVan(naam, nu);
+            OpMaatBeeld beeld = verloop.Beeld(nu);
+            if (!gelezen) {
+                beeld = OpMaatBeeld();
+                beeld.Fout = QStringLiteral("Het niveau van %1 kon niet uit de geschiedenis "
+                                            "gelezen worden.")
+                                 .arg(NaamOpEenRegel(naam));
+            }
+            return beeld;
+        },
+        [this, vraag](const OpMaatBeeld &beeld) { emit OpMaat(vraag, beeld); });
     return vraag;
 }

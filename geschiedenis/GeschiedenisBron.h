@@ -29,6 +29,7 @@ public:
     quint64 VraagOefenpunten(const QString &naam, const QDateTime &vanaf, qint64 traagMs) override;
     quint64 VraagVerwijder(const QString &naam) override;
     quint64 VraagCsv(const QString &naam, const QString &pad) override;
+    quint64 VraagOpMaat(const QString &naam) override;
 
 private:
     void Verbind();

@@ -12,6 +12,17 @@ quint64 Voortgangsbron::VraagCsv(const QString &, const QString &pad)
     return vraag;
 }
 
+quint64 Voortgangsbron::VraagOpMaat(const QString &)
+{
+    const quint64 vraag = VolgendeVraag();
+    QTimer::singleShot(0, this, [this, vraag] {
+        OpMaatBeeld beeld;
+        beeld.Fout = QStringLiteral("Het niveau van \"Op maat\" is hier niet te zien.");
+        emit OpMaat(vraag, beeld);
+    });
+    return vraag;
+}
+
 QString NaamOpEenRegel(const QString &naam)
 {
     QString regel = naam;

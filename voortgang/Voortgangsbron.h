@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include "OpMaatBeeld.h"
 #include "Voortgangscijfers.h"
 
 // Where the progress window's figures come from: this computer's history, or a class on its
@@ -45,6 +46,9 @@ public:
     virtual quint64 VraagVerwijder(const QString &naam) = 0;
     // Every answer of `naam` as CSV into the file at `pad`.
     virtual quint64 VraagCsv(const QString &naam, const QString &pad);
+    // What "Op maat" knows of `naam`: her rating over her answers and her chances now. By
+    // default a source does not know it, and says so in the answer's Fout.
+    virtual quint64 VraagOpMaat(const QString &naam);
 
 signals:
     void Kinderen(quint64 vraag, const QList<KindOverzicht> &kinderen);
@@ -53,6 +57,7 @@ signals:
     // `uitleg` says how it went, as the window shows it.
     void Verwijderd(quint64 vraag, const QString &naam, bool gelukt, const QString &uitleg);
     void CsvBewaard(quint64 vraag, const QString &pad, bool gelukt, const QString &uitleg);
+    void OpMaat(quint64 vraag, const OpMaatBeeld &beeld);
     // Melding() changed; empty when the trouble is over.
     void MeldingGewijzigd(const QString &melding);
     // New answers came in, or the source came back: what is shown may be old.

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -25,7 +26,9 @@
 
 #include "Antwoordregel.h"
 #include "GeschiedenisBron.h"
+#include "Kansenraster.h"
 #include "KlasBron.h"
+#include "Niveaugrafiek.h"
 #include "Ontwerp.h"
 #include "Voortgangsgrafiek.h"
 
@@ -60,6 +63,7 @@ frmVoortgang::frmVoortgang(std::unique_ptr<Voortgangsbron> bron, QWidget *parent
     VerbindBron();
     ToonGrafiek({});
     ZetOefenpunten({});
+    ZetNiveauTekst(QStringLiteral("Nog geen oefeningen bewaard."));
     ZetKnoppen();
     ZetMelding();
     Ververs();
@@ -100,15 +104,20 @@ void frmVoortgang::Bouw()
     venster->addWidget(lblMelding);
     venster->addLayout(BouwKnoppen());
 
-    // Tab follows reading order; the chart is looked at, not used.
-    setTabOrder(lstKinderen, optWeek);
+    // Tab follows reading order, through the page shown; the charts are looked at, not used.
+    // The pages' tabs themselves (the tab widget hands its focus to them).
+    QWidget *tabs = tabDelen->focusProxy() ? tabDelen->focusProxy() : tabDelen;
+    setTabOrder(lstKinderen, tabs);
+    setTabOrder(tabs, optWeek);
     setTabOrder(optWeek, optMaand);
     setTabOrder(optMaand, optAlles);
     setTabOrder(optAlles, lstOefen);
-    setTabOrder(lstOefen, cmdCsv);
+    setTabOrder(lstOefen, grdKansen);
+    setTabOrder(grdKansen, cmdCsv);
     setTabOrder(cmdCsv, cmdPng);
     setTabOrder(cmdPng, cmdWissen);
     setTabOrder(cmdWissen, cmdSluiten);
+    setTabOrder(cmdSluiten, lstKinderen);
     lstKinderen->setFocus();
     // What was recorded since, read again.
     auto *ververs = new QShortcut(QKeySequence::Refresh, this);
@@ -159,6 +168,19 @@ QLayout *frmVoortgang::BouwLijstKinderen()
 
 QLayout *frmVoortgang::BouwRechts()
 {
+    tabDelen = new QTabWidget;
+    tabDelen->setObjectName(QStringLiteral("tabDelen"));
+    tabDelen->addTab(BouwOefeningen(), QStringLiteral("Oefeningen per &dag"));
+    tabDelen->addTab(BouwNiveau(), QStringLiteral("&Niveau (Op maat)"));
+    tabDelen->setAccessibleName(QStringLiteral("Wat te zien is"));
+    connect(tabDelen, &QTabWidget::currentChanged, this, &frmVoortgang::ZetKnoppen);
+    auto *rechts = new QVBoxLayout;
+    rechts->addWidget(tabDelen);
+    return rechts;
+}
+
+QWidget *frmVoortgang::BouwOefeningen()
+{
     auto *lblPeriode = new QLabel(QStringLiteral("Periode:"));
     optWeek = new QRadioButton(QStringLiteral("de laatste &week"));
     optMaand = new QRadioButton(QStringLiteral("de laatste &maand"));
@@ -183,7 +205,7 @@ QLayout *frmVoortgang::BouwRechts()
     picGrafiek->setObjectName(QStringLiteral("picGrafiek"));
     picGrafiek->setRenderHint(QPainter::Antialiasing);
     picGrafiek->setFocusPolicy(Qt::NoFocus);
-    picGrafiek->setMinimumSize(Ontwerp::Px(6000), Ontwerp::Px(3300));
+    picGrafiek->setMinimumSize(Ontwerp::Px(6000), Ontwerp::Px(3000));
 
     lblOefen = new QLabel(QStringLiteral("&Oefen nog eens"));
     lblOefen->setWordWrap(true);
@@ -209,12 +231,60 @@ QLayout *frmVoortgang::BouwRechts()
     periode->addWidget(optMaand);
     periode->addWidget(optAlles);
     periode->addStretch();
-    auto *rechts = new QVBoxLayout;
+    auto *pagina = new QWidget;
+    auto *rechts = new QVBoxLayout(pagina);
+    // The page's frame is margin enough: the chart keeps its height on a small screen.
+    rechts->setContentsMargins(Ontwerp::Px(60), Ontwerp::Px(60), Ontwerp::Px(60), Ontwerp::Px(60));
     rechts->addLayout(periode);
     rechts->addWidget(picGrafiek, 3);
     rechts->addWidget(lblOefen);
     rechts->addWidget(lstOefen, 1);
-    return rechts;
+    return pagina;
+}
+
+QWidget *frmVoortgang::BouwNiveau()
+{
+    lblNiveau = new QLabel;
+    lblNiveau->setObjectName(QStringLiteral("lblNiveau"));
+    lblNiveau->setTextFormat(Qt::PlainText);
+    lblNiveau->setWordWrap(true);
+    lblNiveau->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    picNiveau = new QChartView;
+    picNiveau->setObjectName(QStringLiteral("picNiveau"));
+    picNiveau->setRenderHint(QPainter::Antialiasing);
+    picNiveau->setFocusPolicy(Qt::NoFocus);
+    picNiveau->setMinimumSize(Ontwerp::Px(3000), Ontwerp::Px(2700));
+
+    auto *lblKansen = new QLabel(QStringLiteral("Kans op een &goed antwoord:"));
+    grdKansen = new Kansenraster;
+    lblKansen->setBuddy(grdKansen);
+    // What the cell with the keys says, in words, for whoever does not see the colours well.
+    lblKans = new QLabel;
+    lblKans->setObjectName(QStringLiteral("lblKans"));
+    lblKans->setTextFormat(Qt::PlainText);
+    lblKans->setWordWrap(true);
+    lblKans->setMinimumHeight(2 * lblKans->fontMetrics().lineSpacing());
+    lblKans->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(grdKansen, &Kansenraster::ZinGewijzigd, lblKans, &QLabel::setText);
+
+    auto *kansen = new QVBoxLayout;
+    kansen->addWidget(lblKansen);
+    kansen->addWidget(grdKansen, 1);
+    kansen->addWidget(lblKans);
+    kansen->addWidget(Kansenraster::Legenda());
+    fraNiveau = new QWidget;
+    auto *naast = new QHBoxLayout(fraNiveau);
+    naast->setContentsMargins(0, 0, 0, 0);
+    naast->addWidget(picNiveau, 3);
+    naast->addLayout(kansen, 2);
+
+    auto *pagina = new QWidget;
+    auto *onder = new QVBoxLayout(pagina);
+    onder->setContentsMargins(Ontwerp::Px(60), Ontwerp::Px(60), Ontwerp::Px(60), Ontwerp::Px(60));
+    onder->addWidget(lblNiveau);
+    onder->addWidget(fraNiveau, 1);
+    return pagina;
 }
 
 QLayout *frmVoortgang::BouwKnoppen()
@@ -257,6 +327,7 @@ void frmVoortgang::VerbindBron()
     connect(bron, &Voortgangsbron::Kinderen, this, &frmVoortgang::ToonKinderen);
     connect(bron, &Voortgangsbron::Dagen, this, &frmVoortgang::ToonDagen);
     connect(bron, &Voortgangsbron::Oefenpunten, this, &frmVoortgang::ToonOefenpunten);
+    connect(bron, &Voortgangsbron::OpMaat, this, &frmVoortgang::ToonOpMaat);
     connect(bron, &Voortgangsbron::MeldingGewijzigd, this, [this] {
         ZetMelding();
         ZetKnoppen();
@@ -383,6 +454,11 @@ void frmVoortgang::KiesKind(const QString &naam)
     m_gewenst = naam;
 }
 
+void frmVoortgang::KiesDeel(Deel deel)
+{
+    tabDelen->setCurrentIndex(int(deel));
+}
+
 void frmVoortgang::KiesPeriode(Periode periode)
 {
     QRadioButton *knop = periode == Periode::Week    ? optWeek
@@ -424,15 +500,18 @@ void frmVoortgang::VraagVoortgang()
     ZetKnoppen();
     m_dagenIn = m_puntenIn = false;
     if (m_kind.isEmpty()) {
-        m_vraagDagen = m_vraagPunten = 0;
+        m_vraagDagen = m_vraagPunten = m_vraagOpMaat = 0;
         ToonDagen(0, {});
         ToonOefenpunten(0, {});
+        ToonOpMaat(0, {});
         return;
     }
     // "Lately" ends on her last day of practice, also one dated after today.
     const QDateTime recent(LaatsteDag().addDays(1 - RecentDagen), QTime(0, 0));
     m_vraagDagen = m_bron->VraagDagen(m_kind, Vanaf());
     m_vraagPunten = m_bron->VraagOefenpunten(m_kind, recent, TraagMs);
+    // Her level does not follow the period: it is learned from all her answers.
+    m_vraagOpMaat = m_bron->VraagOpMaat(m_kind);
 }
 
 void frmVoortgang::ToonDagen(quint64 vraag, const QList<DagTotaal> &dagen)
@@ -454,6 +533,54 @@ void frmVoortgang::ToonOefenpunten(quint64 vraag, const QList<Oefenpunt> &punten
     m_puntenIn = true;
     if (m_dagenIn)
         emit VoortgangGetoond();
+}
+
+void frmVoortgang::ToonOpMaat(quint64 vraag, const OpMaatBeeld &beeld)
+{
+    if (vraag != m_vraagOpMaat)
+        return;
+    const QString wie = NaamOpEenRegel(m_kind);
+    if (m_kind.isEmpty())
+        ZetNiveauTekst(QStringLiteral("Nog geen oefeningen bewaard."));
+    else if (!beeld.Fout.isEmpty())
+        ZetNiveauTekst(beeld.Fout);
+    else if (beeld.Aantal == 0)
+        ZetNiveauTekst(QStringLiteral("Van %1 zijn nog geen oefeningen bewaard waar een niveau "
+                                      "uit volgt. Zodra %1 oefent, staat hier hoe ver %1 is en "
+                                      "wat de volgende stap is.")
+                           .arg(wie));
+    else {
+        lblNiveau->setText(
+            QStringLiteral("Zo ver is %1, volgens \"Op maat\" uit alle %2 oefeningen van %1 "
+                           "(niet alleen die van de gekozen periode).")
+                .arg(wie)
+                .arg(beeld.Aantal));
+        const QString titel = QStringLiteral("Niveau van %1 in de loop van de tijd").arg(wie);
+        picNiveau->setAccessibleName(titel);
+        picNiveau->setAccessibleDescription(Niveaugrafiek::Voorgelezen(beeld.Verloop));
+        QChart *oud = picNiveau->chart();
+        picNiveau->setChart(Niveaugrafiek::Maak(beeld.Verloop, titel));
+        delete oud;
+        grdKansen->Toon(beeld);
+        fraNiveau->show();
+        m_niveauGetoond = true;
+    }
+    ZetKnoppen();
+    emit OpMaatGetoond();
+}
+
+void frmVoortgang::ZetNiveauTekst(const QString &tekst)
+{
+    lblNiveau->setText(tekst);
+    fraNiveau->hide();
+    m_niveauGetoond = false;
+}
+
+QChartView *frmVoortgang::GetoondeGrafiek() const
+{
+    if (tabDelen->currentIndex() == int(Deel::Niveau))
+        return m_niveauGetoond ? picNiveau : nullptr;
+    return picGrafiek;
 }
 
 void frmVoortgang::ToonGrafiek(const QList<DagTotaal> &dagen)
@@ -534,7 +661,7 @@ void frmVoortgang::ZetKnoppen()
 {
     const bool kind = !m_kind.isEmpty();
     cmdCsv->setEnabled(kind && m_bron->GeenCsv().isEmpty());
-    cmdPng->setEnabled(kind);
+    cmdPng->setEnabled(kind && GetoondeGrafiek());
     cmdWissen->setEnabled(kind && m_bron->KanWissen());
 }
 
@@ -577,7 +704,8 @@ void frmVoortgang::BewaarCsv(const QString &pad)
 
 bool frmVoortgang::BewaarPng(const QString &pad)
 {
-    const QPixmap beeld = picGrafiek->grab();
+    QChartView *grafiek = GetoondeGrafiek();
+    const QPixmap beeld = grafiek ? grafiek->grab() : QPixmap();
     QSaveFile bestand(pad);
     const bool gelukt = !beeld.isNull() && bestand.open(QIODevice::WriteOnly) &&
                         beeld.save(&bestand, "PNG") && bestand.commit();

@@ -9,11 +9,13 @@
 #include "Voortgangsbron.h"
 
 class Geschiedenis;
+class Kansenraster;
 class KlasOpslag;
 class QChartView;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTreeWidget;
 
 // The progress window for a parent or a teacher, apart from the child's drill: a child chosen from
@@ -44,8 +46,11 @@ public:
     QString GekozenKind() const { return m_kind; }
     void KiesPeriode(Periode periode);
     Periode GekozenPeriode() const { return m_periode; }
+    // The pages: the exercises per day, and her level "Op maat".
+    enum class Deel { Oefeningen, Niveau };
+    void KiesDeel(Deel deel);
 
-    // The chart as a PNG picture. False when it could not be written.
+    // The chart of the page shown as a PNG picture. False when it could not be written.
     bool BewaarPng(const QString &pad);
     // The chosen child's answers as CSV; CsvBewaard tells how it went.
     void BewaarCsv(const QString &pad);
@@ -66,6 +71,8 @@ signals:
     void KinderenGetoond();
     // The chart and the sums to practise show the chosen child and period.
     void VoortgangGetoond();
+    // The level and the grid of chances (or why they are not there) show the chosen child.
+    void OpMaatGetoond();
     void CsvBewaard(const QString &pad, bool gelukt);
     void Gewist(const QString &naam, bool gelukt);
 
@@ -73,6 +80,8 @@ private:
     void Bouw();
     QLayout *BouwLijstKinderen();
     QLayout *BouwRechts();
+    QWidget *BouwOefeningen();
+    QWidget *BouwNiveau();
     QLayout *BouwKnoppen();
     void VerbindBron();
     void ToonKinderen(quint64 vraag, const QList<KindOverzicht> &kinderen);
@@ -81,6 +90,10 @@ private:
     void VraagVoortgang();
     void ToonDagen(quint64 vraag, const QList<DagTotaal> &dagen);
     void ToonOefenpunten(quint64 vraag, const QList<Oefenpunt> &punten);
+    void ToonOpMaat(quint64 vraag, const OpMaatBeeld &beeld);
+    // The level's page without a chart: `tekst` says why.
+    void ZetNiveauTekst(const QString &tekst);
+    QChartView *GetoondeGrafiek() const;
     void ToonGrafiek(const QList<DagTotaal> &dagen);
     void ZetOefenpunten(const QList<Oefenpunt> &punten);
     void ToonMelding(const QString &uitkomst);
@@ -99,7 +112,13 @@ private:
     QRadioButton *optWeek = nullptr;
     QRadioButton *optMaand = nullptr;
     QRadioButton *optAlles = nullptr;
+    QTabWidget *tabDelen = nullptr;
     QChartView *picGrafiek = nullptr;
+    QLabel *lblNiveau = nullptr;
+    QWidget *fraNiveau = nullptr; // the chart and the grid, hidden while there is nothing to show
+    QChartView *picNiveau = nullptr;
+    Kansenraster *grdKansen = nullptr;
+    QLabel *lblKans = nullptr;
     QLabel *lblOefen = nullptr;
     QTreeWidget *lstOefen = nullptr;
     QLabel *lblMelding = nullptr;
@@ -117,7 +136,9 @@ private:
     quint64 m_vraagKinderen = 0; // the latest questions; older answers are dropped
     quint64 m_vraagDagen = 0;
     quint64 m_vraagPunten = 0;
-    bool m_dagenIn = false; // the latest days and practice points have come in
+    quint64 m_vraagOpMaat = 0;
+    bool m_niveauGetoond = false; // the level's page has a chart
+    bool m_dagenIn = false;       // the latest days and practice points have come in
     bool m_puntenIn = false;
     bool m_ververst = false; // a refresh after new answers is on its way
     bool m_weg = false;      // another window was active since

@@ -1,6 +1,7 @@
 // The progress window, offscreen, on a history seeded for the test: the child chosen, the chart's
 // series, the sums to practise, the CSV and PNG files, removal after the question, the keyboard,
 // names that are no plain words, and letters that fit at every scale (run at 150 % and 200 % too).
+#include <QAccessible>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -18,9 +19,11 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <cmath>
@@ -30,6 +33,9 @@
 #include "Geschiedenis.h"
 #include "GeschiedenisBron.h"
 #include "GeschiedenisPad.h"
+#include "Kansenraster.h"
+#include "Niveaugrafiek.h"
+#include "OpMaat.h"
 #include "Proefbestand.h"
 #include "Proefgeschiedenis.h"
 #include "Proefvenster.h"
@@ -72,6 +78,69 @@ QStringList Kolom(const QTreeWidget *lijst, int kolom)
     return teksten;
 }
 
+// A source that answers what the test sets: one child, no days, and the "Op maat" picture given.
+class VasteBron : public Voortgangsbron
+{
+public:
+    explicit VasteBron(const OpMaatBeeld &beeld) : m_beeld(beeld) {}
+    QString Titel() const override { return QStringLiteral("Voortgang"); }
+    quint64 VraagKinderen() override
+    {
+        return Later([this](quint64 vraag) {
+            emit Kinderen(vraag, {{Anna, QDateTime::currentDateTimeUtc(), {}}});
+        });
+    }
+    quint64 VraagDagen(const QString &, const QDateTime &) override
+    {
+        return Later([this](quint64 vraag) { emit Dagen(vraag, {}); });
+    }
+    quint64 VraagOefenpunten(const QString &, const QDateTime &, qint64) override
+    {
+        return Later([this](quint64 vraag) { emit Oefenpunten(vraag, {}); });
+    }
+    quint64 VraagVerwijder(const QString &naam) override
+    {
+        return Later([this, naam](quint64 vraag) { emit Verwijderd(vraag, naam, false, {}); });
+    }
+    quint64 VraagOpMaat(const QString &) override
+    {
+        return Later([this](quint64 vraag) { emit OpMaat(vraag, m_beeld); });
+    }
+
+private:
+    template <typename Antwoord> quint64 Later(Antwoord antwoord)
+    {
+        const quint64 vraag = VolgendeVraag();
+        QTimer::singleShot(0, this, [antwoord, vraag] { antwoord(vraag); });
+        return vraag;
+    }
+    OpMaatBeeld m_beeld;
+};
+
+// The ratings after every answer of `naam` that counted, replayed from the history at `pad`.
+QList<QPointF> Herspeeld(const QString &pad, const QString &naam, OpMaatModel *nu = nullptr)
+{
+    Geschiedenisbestand bestand;
+    bestand.Open(pad);
+    QList<QPointF> punten;
+    bestand.OpMaatVerloop(naam, [&](const Antwoordregel &, const OpMaatModel &model) {
+        punten.append(QPointF(model.AantalAntwoorden(), model.Vaardigheid()));
+        return true;
+    });
+    if (nu)
+        bestand.OpMaatVan(naam, *nu);
+    return punten;
+}
+
+QString CelNaam(QWidget *raster, int rij, int kolom)
+{
+    QAccessibleInterface *tabel = QAccessible::queryAccessibleInterface(raster);
+    if (!tabel || !tabel->tableInterface())
+        return QString();
+    QAccessibleInterface *cel = tabel->tableInterface()->cellAt(rij, kolom);
+    return cel ? cel->text(QAccessible::Name) : QString();
+}
+
 } // namespace
 
 class TstVoortgang : public QObject
@@ -89,6 +158,20 @@ class TstVoortgang : public QObject
         return m_venster->findChild<T *>(QString::fromLatin1(naam));
     }
     QChart *Grafiek() const { return Deel<QChartView>("picGrafiek")->chart(); }
+    QChart *Niveau() const { return Deel<QChartView>("picNiveau")->chart(); }
+
+    // The level's page of the child `naam`, once it is in.
+    bool ToonNiveau(const QString &naam)
+    {
+        QSignalSpy getoond(m_venster.data(), &frmVoortgang::OpMaatGetoond);
+        const bool ander = m_venster->GekozenKind() != naam;
+        m_venster->KiesKind(naam);
+        m_venster->KiesDeel(frmVoortgang::Deel::Niveau);
+        // Her level may be in already: asked again, it comes again.
+        if (!ander)
+            m_venster->Ververs();
+        return getoond.wait(60000) && m_venster->GekozenKind() == naam;
+    }
 
     // The window on the seeded history, shown, with its first child and chart in.
     frmVoortgang *Open(const QString &pad = QString())
@@ -141,6 +224,12 @@ private slots:
     void vanuitDeTopTien();
     void alleenDitVenster();
     void programmaMetVoortgang();
+    void niveauVerloop();
+    void kansenVolgenHetModel();
+    void niveauMetToetsen();
+    void niveauZonderAntwoorden_data();
+    void niveauZonderAntwoorden();
+    void niveauGrafiekAlsPng();
 };
 
 void TstVoortgang::init()
@@ -447,12 +536,12 @@ void TstVoortgang::toetsenbord()
     QVERIFY(Open());
     // Tab goes through the window in reading order, past the chart.
     QStringList volgorde;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         volgorde << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(volgorde, (QStringList{"optMaand", "lstOefen", "cmdCsv", "cmdPng", "cmdWissen",
-                                    "cmdSluiten", "lstKinderen"}));
+    QCOMPARE(volgorde, (QStringList{"qt_tabwidget_tabbar", "optMaand", "lstOefen", "cmdCsv",
+                                    "cmdPng", "cmdWissen", "cmdSluiten", "lstKinderen"}));
     // Alt with the underlined letter.
     QSignalSpy getoond(m_venster.data(), &frmVoortgang::VoortgangGetoond);
     QTest::keyClick(m_venster.data(), Qt::Key_W, Qt::AltModifier);
@@ -798,3 +887,180 @@ void TstVoortgang::programmaMetVoortgang()
 
 QTEST_MAIN(TstVoortgang)
 #include "tst_voortgang.moc"
+
+void TstVoortgang::niveauVerloop()
+{
+    // Her level over time: one point after every answer that counted, as replaying her history
+    // gives it; a long history is thinned, evenly, and still ends at her last answer.
+    QVERIFY(Open());
+    QVERIFY(ToonNiveau(Bram));
+    const QList<QPointF> bram = Herspeeld(Pad(), Bram);
+    QCOMPARE(bram.size(), 5 * 12);
+    QLineSeries *lijn = Lijn(Niveau(), Niveaugrafiek::LijnNaam());
+    QVERIFY(lijn);
+    QCOMPARE(lijn->points(), bram);
+    QCOMPARE(Niveau()->title(), QStringLiteral("Niveau van Bram in de loop van de tijd"));
+    QVERIFY(Deel<QChartView>("picNiveau")->isVisible());
+    const auto *as = qobject_cast<QValueAxis *>(Niveau()->axes(Qt::Vertical).value(0));
+    QVERIFY(as);
+    QCOMPARE(as->titleText(), QStringLiteral("niveau"));
+    QVERIFY(as->min() <= 0 && as->max() >= 0);
+    // A screen reader hears where she started and where she is.
+    QVERIFY(Deel<QChartView>("picNiveau")
+                ->accessibleDescription()
+                .contains(QStringLiteral("na 60 oefeningen")));
+
+    QVERIFY(ToonNiveau(Anna));
+    const QList<QPointF> anna = Herspeeld(Pad(), Anna);
+    QCOMPARE(anna.size(), 40 * 20);
+    const QList<QPointF> getoond = Lijn(Niveau(), Niveaugrafiek::LijnNaam())->points();
+    QVERIFY(getoond.size() <= NiveauVerloop::MaxPunten);
+    QVERIFY(getoond.size() >= NiveauVerloop::MaxPunten / 2);
+    QCOMPARE(getoond.last(), anna.last());
+    for (const QPointF &punt : getoond)
+        QCOMPARE(punt, anna.at(int(punt.x()) - 1));
+}
+
+void TstVoortgang::kansenVolgenHetModel()
+{
+    // Every cell: her chance on that target and level as her stored ratings give it, in text, in
+    // its accessible name and in its colour.
+    QVERIFY(Open());
+    QVERIFY(ToonNiveau(Anna));
+    OpMaatModel nu;
+    Herspeeld(Pad(), Anna, &nu);
+    QVERIFY(nu.AantalAntwoorden() > 0);
+    auto *raster = Deel<Kansenraster>("grdKansen");
+    QVERIFY(raster->isVisible());
+    QCOMPARE(raster->rowCount(), 30);
+    QCOMPARE(raster->columnCount(), 4);
+    QSet<int> standen;
+    for (int doelgetal = 1; doelgetal <= 30; ++doelgetal) {
+        for (int niveau = 1; niveau <= 4; ++niveau) {
+            const double kans = nu.Kans(doelgetal, niveau);
+            const QTableWidgetItem *cel = raster->item(doelgetal - 1, niveau - 1);
+            const QString procent = QStringLiteral("%1 %").arg(qRound(100 * kans));
+            QCOMPARE(cel->text(), procent);
+            const auto stand = Kansenraster::StandVan(kans);
+            standen.insert(int(stand));
+            QCOMPARE(cel->background().color(), Kansenraster::Kleur(stand));
+            const QString zin = CelNaam(raster, doelgetal - 1, niveau - 1);
+            QVERIFY2(zin.startsWith(QStringLiteral("tot %1, %2: %3 kans, ")
+                                        .arg(doelgetal)
+                                        .arg(Kansenraster::NiveauTekst(niveau), procent)),
+                     qPrintable(zin));
+        }
+    }
+    // Her grid shows what she has mastered as well as what is still too hard.
+    QVERIFY(standen.contains(int(Kansenraster::Stand::Beheerst)));
+    QVERIFY(standen.contains(int(Kansenraster::Stand::TeMoeilijk)));
+    QCOMPARE(CelNaam(raster, 11, 1).left(22), QStringLiteral("tot 12, één decimaal: "));
+
+    // A new child's grid, as a fixed case: "tot 10" in whole numbers is her next step.
+    OpMaatBeeld nieuw;
+    nieuw.ZetKansen(OpMaatModel());
+    raster->Toon(nieuw);
+    QCOMPARE(raster->item(9, 0)->text(), QStringLiteral("73 %"));
+    QCOMPARE(CelNaam(raster, 9, 0),
+             QStringLiteral("tot 10, hele getallen: 73 % kans, volgende stap"));
+    QCOMPARE(raster->item(0, 0)->background().color(),
+             Kansenraster::Kleur(Kansenraster::Stand::Beheerst));
+    QCOMPARE(raster->item(29, 3)->background().color(),
+             Kansenraster::Kleur(Kansenraster::Stand::TeMoeilijk));
+    // The legend names every colour.
+    const auto teksten = Deel<QWidget>("Legenda")->findChildren<QLabel *>();
+    QStringList legenda;
+    for (const QLabel *label : teksten)
+        legenda << label->text();
+    for (const char *stand :
+         {"beheerst: ", "bijna beheerst: ", "volgende stap: ", "nog te moeilijk: "})
+        QVERIFY2(legenda.join(QLatin1Char('|')).contains(QLatin1String(stand)), stand);
+}
+
+void TstVoortgang::niveauMetToetsen()
+{
+    // Alt+N shows her level; Tab reaches the grid, the arrow keys go from cell to cell and the
+    // line under it says each cell in words; Tab goes on to the buttons.
+    QVERIFY(Open());
+    QVERIFY(ToonNiveau(Anna));
+    QTest::keyClick(m_venster.data(), Qt::Key_D, Qt::AltModifier);
+    QVERIFY(!Deel<Kansenraster>("grdKansen")->isVisible());
+    QTest::keyClick(m_venster.data(), Qt::Key_N, Qt::AltModifier);
+    QVERIFY(Deel<Kansenraster>("grdKansen")->isVisible());
+    Deel<QTreeWidget>("lstKinderen")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("qt_tabwidget_tabbar"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *raster = Deel<Kansenraster>("grdKansen");
+    QCOMPARE(QApplication::focusWidget(), raster);
+    // She starts where every child starts: "tot 10", whole numbers.
+    QCOMPARE(raster->currentRow(), 9);
+    QCOMPARE(raster->currentColumn(), 0);
+    QTest::keyClick(raster, Qt::Key_Down);
+    QTest::keyClick(raster, Qt::Key_Down);
+    QTest::keyClick(raster, Qt::Key_Right);
+    QCOMPARE(raster->currentRow(), 11);
+    QCOMPARE(raster->currentColumn(), 1);
+    const QString zin = Deel<QLabel>("lblKans")->text();
+    QVERIFY2(zin.startsWith(QStringLiteral("tot 12, één decimaal: ")), qPrintable(zin));
+    QCOMPARE(CelNaam(raster, 11, 1), zin);
+    QTest::keyClick(raster, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCsv"));
+    // Back to the exercises: Alt+D.
+    QTest::keyClick(m_venster.data(), Qt::Key_D, Qt::AltModifier);
+    QVERIFY(Deel<QChartView>("picGrafiek")->isVisible());
+    QVERIFY(!raster->isVisible());
+}
+
+void TstVoortgang::niveauZonderAntwoorden_data()
+{
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<QString>("fout");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("no answers yet")
+        << 0 << QString() << QStringLiteral("Van Anna zijn nog geen oefeningen bewaard");
+    QTest::newRow("source error") << 5
+                                  << QStringLiteral("Het niveau van Anna kon niet gelezen worden.")
+                                  << QStringLiteral("Het niveau van Anna kon niet gelezen worden.");
+}
+
+void TstVoortgang::niveauZonderAntwoorden()
+{
+    // Nothing to show: a plain sentence in its place, never an empty chart or a grid of guesses.
+    QFETCH(int, aantal);
+    QFETCH(QString, fout);
+    QFETCH(QString, tekst);
+    OpMaatBeeld beeld;
+    if (aantal > 0) {
+        beeld.Aantal = aantal;
+        beeld.Verloop = {{1, QDateTime::currentDateTimeUtc(), 0.5}};
+        beeld.ZetKansen(OpMaatModel());
+    }
+    beeld.Fout = fout;
+    m_venster = new frmVoortgang(std::make_unique<VasteBron>(beeld));
+    QSignalSpy getoond(m_venster.data(), &frmVoortgang::OpMaatGetoond);
+    m_venster->show();
+    m_venster->KiesDeel(frmVoortgang::Deel::Niveau);
+    QVERIFY(getoond.wait(60000));
+    QCOMPARE(m_venster->GekozenKind(), Anna);
+    const auto *uitleg = Deel<QLabel>("lblNiveau");
+    QVERIFY2(uitleg->text().startsWith(tekst), qPrintable(uitleg->text()));
+    QVERIFY(uitleg->isVisible());
+    QVERIFY(!Deel<QChartView>("picNiveau")->isVisible());
+    QVERIFY(!Deel<Kansenraster>("grdKansen")->isVisible());
+    // No chart on this page, so none to save.
+    QVERIFY(!Deel<QPushButton>("cmdPng")->isEnabled());
+}
+
+void TstVoortgang::niveauGrafiekAlsPng()
+{
+    // On the level's page the picture saved is her level's chart.
+    QVERIFY(Open());
+    QVERIFY(ToonNiveau(Anna));
+    QVERIFY(Deel<QPushButton>("cmdPng")->isEnabled());
+    const QString pad = m_map->path() + QStringLiteral("/niveau.png");
+    QVERIFY(m_venster->BewaarPng(pad));
+    const QImage beeld(pad);
+    const QWidget *grafiek = Deel<QChartView>("picNiveau");
+    QCOMPARE(beeld.size(), grafiek->size() * grafiek->devicePixelRatioF());
+}
