@@ -593,6 +593,38 @@ QList<Oefenpunt> KlasBestand::OefenNogEens(const QString &naam, const QDateTime 
     return punten;
 }
 
+bool KlasBestand::LeesAntwoorden(const QString &naam,
+                                 const std::function<bool(const Antwoordregel &)> &per)
+{
+    if (!IsOpen())
+        return false;
+    QSqlQuery q(m_verbinding->Db);
+    if (!Lees(q,
+              QStringLiteral("SELECT moment, doelgetal, niveau, gegeven, antwoord IS NULL, juist,"
+                             " duur_ms FROM antwoord WHERE klas = ? AND naam = ?"
+                             " ORDER BY volgnummer"),
+              {Tekst(m_instellingen.Naam), Tekst(naam)}))
+        return false;
+    while (q.next()) {
+        Antwoordregel r;
+        r.Naam = naam;
+        r.Moment = q.value(0).toDateTime().toUTC();
+        r.Doelgetal = q.value(1).toInt();
+        r.Niveau = q.value(2).toInt();
+        r.Gegeven = q.value(3).toString();
+        r.TijdOm = q.value(4).toBool();
+        r.Juist = q.value(5).toBool();
+        r.DuurMs = q.value(6).toLongLong();
+        if (!per(r))
+            return true;
+    }
+    if (q.lastError().type() != QSqlError::NoError) {
+        ZetFout(q.lastError());
+        return false;
+    }
+    return true;
+}
+
 qint64 KlasBestand::Verwijder(const QString &naam)
 {
     if (!IsOpen())

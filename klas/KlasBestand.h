@@ -87,6 +87,10 @@ public:
     bool Kinderen(const QDate &vandaag, QList<KlasKind> &kinderen);
     QList<DagTotaal> PerDag(const QString &naam, const QDateTime &vanaf);
     QList<Oefenpunt> OefenNogEens(const QString &naam, const QDateTime &vanaf, qint64 traagMs);
+    // Every answer of `naam` in the class, in the order the server received them (a computer sends
+    // its answers in the order it recorded them), one by one; `per` returns false to stop. Read
+    // with what the teacher's role may see. False when they could not be read.
+    bool LeesAntwoorden(const QString &naam, const std::function<bool(const Antwoordregel &)> &per);
     // Removes a child from the class (the teacher's role may). The answers removed, -1 on failure.
     qint64 Verwijder(const QString &naam);
 

@@ -132,3 +132,36 @@ quint64 KlasBron::VraagVerwijder(const QString &naam)
         });
     return vraag;
 }
+
+quint64 KlasBron::VraagOpMaat(const QString &naam)
+{
+    const quint64 vraag = VolgendeVraag();
+    // Her answers in the class replayed here, as her own computer learns from them; the
+    // difficulties other children taught the server play no part in what is shown of her.
+    m_klas.Vraag(
+        this,
+        [naam](KlasBestand &bestand) {
+            NiveauVerloop verloop;
+            const bool gelezen = bestand.LeesAntwoorden(naam, [&](const Antwoordregel &regel) {
+                verloop.Verwerk(regel);
+                return true;
+            });
+            OpMaatBeeld beeld = verloop.Beeld();
+            if (!gelezen) {
+                beeld = OpMaatBeeld();
+                beeld.Fout = QStringLiteral("Het niveau van %1 kon niet van de klassenserver "
+                                            "gelezen worden.")
+                                 .arg(NaamOpEenRegel(naam));
+            }
+            return beeld;
+        },
+        [this, vraag](const OpMaatBeeld &beeld) {
+            if (!beeld.Fout.isEmpty()) {
+                const QString melding = m_klas.LaatsteMelding();
+                if (!melding.isEmpty())
+                    ZetMelding(melding);
+            }
+            emit OpMaat(vraag, beeld);
+        });
+    return vraag;
+}

@@ -23,6 +23,7 @@ public:
     quint64 VraagDagen(const QString &naam, const QDateTime &vanaf) override;
     quint64 VraagOefenpunten(const QString &naam, const QDateTime &vanaf, qint64 traagMs) override;
     quint64 VraagVerwijder(const QString &naam) override;
+    quint64 VraagOpMaat(const QString &naam) override;
 
 private:
     void ZetMelding(const QString &melding);

@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -18,6 +22,7 @@
 #include "KlasBestand.h"
 #include "KlasInstellingen.h"
 #include "KlasOpslag.h"
+#include "Niveaugrafiek.h"
 #include "OpMaat.h"
 #include "ProefServer.h"
 #include "Proefvenster.h"
@@ -146,6 +151,7 @@ private slots:
     void andereKlas();
     void leerkracht();
     void vensters();
+    void niveauVanDeKlas();
     void vervalst_data();
     void vervalst();
     void langeNaam();
@@ -1173,6 +1179,99 @@ void TstKlas::vensters()
     QTRY_VERIFY_WITH_TIMEOUT(lijst->windowTitle().contains(QLatin1String("KLAS")), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(regels().contains(QLatin1String("46")), 20000);
     delete lijst;
+}
+
+void TstKlas::niveauVanDeKlas()
+{
+    // The teacher sees a child's level as her own computer learns it: her answers in the class
+    // replayed in the order the server received them (not by the clock of the computer), another
+    // class's child of the same name apart. A pupil's login may not read them.
+    SERVER();
+    const QString db = NieuweKlas();
+    QVERIFY(!db.isEmpty());
+    m_server->Voer(QStringLiteral("postgres"),
+                   QStringLiteral("CREATE ROLE meester_opmaat LOGIN IN ROLE zwenteren_leerkracht"));
+    QList<Antwoordregel> anna;
+    auto som = [&](int doelgetal, int niveau, const QString &gegeven, bool juist, bool tijdOm,
+                   qint64 duurMs, qint64 minuten) {
+        Antwoordregel r = Antwoord(QStringLiteral("Anna"), 1, niveau);
+        r.Doelgetal = doelgetal;
+        r.Gegeven = gegeven;
+        r.Juist = juist;
+        r.TijdOm = tijdOm;
+        if (tijdOm)
+            r.Antwoord.clear();
+        r.Punten = juist ? 1 : 0;
+        r.DuurMs = duurMs;
+        r.Moment = QDateTime::currentDateTimeUtc().addSecs(60 * minuten);
+        anna.append(r);
+    };
+    som(10, 1, QStringLiteral("3"), true, false, 1200, -10);
+    som(20, 2, QStringLiteral("4,5"), false, false, 3000, -9);
+    som(10, 1, QStringLiteral("6"), false, true, 5000, -30); // the clock went back
+    som(12, 3, QStringLiteral("0,25"), true, false, 2500, -8);
+    som(30, 4, QStringLiteral("17,125"), true, false, 4000, -7);
+    {
+        KlasBestand programma(Instellingen(db, QStringLiteral("5B")), 3000);
+        QVERIFY(programma.Open());
+        QVERIFY(programma.Verstuur(anna));
+        KlasBestand andereKlas(Instellingen(db, QStringLiteral("6A")), 3000);
+        QVERIFY(andereKlas.Open());
+        QVERIFY(andereKlas.Verstuur({Antwoord(QStringLiteral("Anna"), 1)}));
+        int gelezen = 0;
+        QVERIFY(!programma.LeesAntwoorden(QStringLiteral("Anna"), [&](const Antwoordregel &) {
+            ++gelezen;
+            return true;
+        }));
+        QCOMPARE(gelezen, 0);
+    }
+    OpMaatModel model;
+    QList<QPointF> verwacht;
+    for (const Antwoordregel &r : std::as_const(anna)) {
+        QVERIFY(model.Verwerk({r.Doelgetal, r.Niveau, r.Gegeven, r.Juist, r.TijdOm, r.DuurMs}));
+        verwacht.append(QPointF(model.AantalAntwoorden(), model.Vaardigheid()));
+    }
+
+    const KlasInstellingen meester =
+        Instellingen(db, QStringLiteral("5B"), QStringLiteral("meester_opmaat"));
+    {
+        KlasBestand klas(meester, 3000);
+        QVERIFY(klas.Open());
+        QVERIFY(klas.IsLeerkracht());
+        QStringList gegeven;
+        QVERIFY(klas.LeesAntwoorden(QStringLiteral("Anna"), [&](const Antwoordregel &r) {
+            gegeven << r.Gegeven;
+            return true;
+        }));
+        QCOMPARE(gegeven, (QStringList{"3", "4,5", "6", "0,25", "17,125"}));
+    }
+
+    Context leerkracht;
+    leerkracht.Historie = std::make_unique<Geschiedenis>(Pad(db + QStringLiteral("-meester.db")));
+    leerkracht.Klas = std::make_unique<KlasOpslag>(meester, *leerkracht.Historie, Vlug());
+    QSignalSpy verbonden(leerkracht.Klas.get(), &KlasOpslag::Verbonden);
+    QVERIFY(verbonden.wait(10000));
+    QVERIFY(leerkracht.KlasOverzicht());
+    frmVoortgang voortgang(
+        frmVoortgang::BronVoor(*leerkracht.Historie, leerkracht.KlasOverzicht()));
+    QSignalSpy getoond(&voortgang, &frmVoortgang::OpMaatGetoond);
+    voortgang.KiesKind(QStringLiteral("Anna"));
+    voortgang.KiesDeel(frmVoortgang::Deel::Niveau);
+    voortgang.show();
+    QVERIFY(getoond.wait(10000));
+    QCOMPARE(voortgang.GekozenKind(), QStringLiteral("Anna"));
+    auto *grafiek = voortgang.findChild<QChartView *>(QStringLiteral("picNiveau"));
+    QVERIFY(grafiek->isVisible());
+    QLineSeries *lijn = nullptr;
+    for (QAbstractSeries *reeks : grafiek->chart()->series()) {
+        if (reeks->name() == Niveaugrafiek::LijnNaam())
+            lijn = qobject_cast<QLineSeries *>(reeks);
+    }
+    QVERIFY(lijn);
+    QCOMPARE(lijn->points(), verwacht);
+    auto *raster = voortgang.findChild<QTableWidget *>(QStringLiteral("grdKansen"));
+    QCOMPARE(raster->item(11, 2)->text(),
+             QStringLiteral("%1 %").arg(qRound(100 * model.Kans(12, 3))));
 }
 
 namespace
