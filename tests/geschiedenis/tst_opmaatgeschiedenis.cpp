@@ -6,6 +6,7 @@
 
 #include "Geschiedenisbestand.h"
 #include "OpMaat.h"
+#include "OpMaatBeeld.h"
 #include "Proefgeschiedenis.h"
 
 namespace
@@ -58,6 +59,8 @@ private slots:
     void verwijderdKindVergeten();
     void verloopPerAntwoord();
     void alleenGelezenBestand();
+    void verloopUitgedund_data();
+    void verloopUitgedund();
 };
 
 void TstOpMaatGeschiedenis::blijvenNaHerstart()
@@ -427,4 +430,50 @@ void TstOpMaatGeschiedenis::alleenGelezenBestand()
     QVERIFY(model == Geleerd(anna));
     QVERIFY(bestand.OpMaatVan(QStringLiteral("Nog niemand"), model));
     QCOMPARE(model.AantalAntwoorden(), 0);
+}
+
+void TstOpMaatGeschiedenis::verloopUitgedund_data()
+{
+    QTest::addColumn<int>("aantal");
+    for (int aantal : {1, 2, NiveauVerloop::MaxPunten - 1, NiveauVerloop::MaxPunten,
+                       NiveauVerloop::MaxPunten + 1, 4 * NiveauVerloop::MaxPunten + 3, 20000})
+        QTest::addRow("%d", aantal) << aantal;
+}
+
+void TstOpMaatGeschiedenis::verloopUitgedund()
+{
+    // However long her history, the line holds at most so many points, spread evenly, each the
+    // rating after that answer, and ends at her last answer.
+    QFETCH(int, aantal);
+    const QList<Antwoordregel> regels =
+        OefenDagen(QStringLiteral("Anna"), QDate(2026, 3, 1), 1, aantal, 7);
+    NiveauVerloop verloop;
+    OpMaatModel model;
+    QList<double> na{0};
+    for (const Antwoordregel &r : regels) {
+        QVERIFY(verloop.Verwerk(r));
+        model.Verwerk({r.Doelgetal, r.Niveau, r.Gegeven, r.Juist, r.TijdOm, r.DuurMs});
+        na.append(model.Vaardigheid());
+    }
+    const OpMaatBeeld beeld = verloop.Beeld();
+    QCOMPARE(beeld.Aantal, aantal);
+    const QList<NiveauPunt> &punten = beeld.Verloop;
+    QVERIFY(punten.size() <= NiveauVerloop::MaxPunten);
+    if (aantal < NiveauVerloop::MaxPunten)
+        QCOMPARE(punten.size(), qsizetype(aantal));
+    QVERIFY(aantal < NiveauVerloop::MaxPunten || punten.size() >= NiveauVerloop::MaxPunten / 2);
+    QCOMPARE(punten.last().Nummer, aantal);
+    int stap = 0;
+    for (qsizetype i = 0; i < punten.size(); ++i) {
+        QCOMPARE(punten.at(i).Vaardigheid, na.at(punten.at(i).Nummer));
+        QCOMPARE(punten.at(i).Moment, regels.at(punten.at(i).Nummer - 1).Moment);
+        if (i > 0 && i + 1 < punten.size()) {
+            const int verschil = punten.at(i).Nummer - punten.at(i - 1).Nummer;
+            if (stap == 0)
+                stap = verschil;
+            QCOMPARE(verschil, stap); // evenly, apart from the last
+        }
+    }
+    QCOMPARE(beeld.Kans(10, 1), model.Kans(10, 1));
+    QCOMPARE(beeld.Kans(30, 4), model.Kans(30, 4));
 }
