@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QStyle>
+#include <algorithm>
 
 Kansenraster::Stand Kansenraster::StandVan(double kans)
 {
@@ -83,14 +85,21 @@ QWidget *Kansenraster::Legenda()
     legenda->setObjectName(QStringLiteral("Legenda"));
     auto *rooster = new QGridLayout(legenda);
     rooster->setContentsMargins(0, 0, 0, 0);
-    const QList<std::pair<Stand, QString>> regels{
-        {Stand::Beheerst, QStringLiteral("90 % of meer")},
-        {Stand::Bijna, QStringLiteral("75 tot 90 %")},
-        {Stand::Volgende, QStringLiteral("50 tot 75 %")},
-        {Stand::TeMoeilijk, QStringLiteral("minder dan 50 %")}};
+    struct Regel {
+        Stand Soort;
+        QString Grenzen;
+        QString Kleurnaam; // for whoever matches the colours by name
+    };
+    const QList<Regel> regels{
+        {Stand::Beheerst, QStringLiteral("90 % of meer"), QStringLiteral("groen")},
+        {Stand::Bijna, QStringLiteral("75 tot 90 %"), QStringLiteral("lichtgroen")},
+        {Stand::Volgende, QStringLiteral("50 tot 75 %"), QStringLiteral("geel")},
+        {Stand::TeMoeilijk, QStringLiteral("minder dan 50 %"), QStringLiteral("lichtrood")}};
     int rij = 0;
-    for (const auto &[stand, grenzen] : regels) {
+    for (const auto &[stand, grenzen, kleurnaam] : regels) {
         auto *vak = new QLabel;
+        vak->setAccessibleName(kleurnaam);
+        vak->setToolTip(kleurnaam);
         const int maat = vak->fontMetrics().height();
         vak->setFixedSize(maat * 2, maat);
         vak->setAutoFillBackground(true);
@@ -169,6 +178,15 @@ void Kansenraster::Toon(const OpMaatBeeld &beeld)
     if (!currentItem())
         setCurrentCell(9, 0); // "tot 10", whole numbers: where every child starts
     emit ZinGewijzigd(HuidigeZin());
+}
+
+QSize Kansenraster::sizeHint() const
+{
+    int breedte = 2 * frameWidth() + verticalHeader()->sizeHint().width() +
+                  style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int kolom = 0; kolom < columnCount(); ++kolom)
+        breedte += std::max(sizeHintForColumn(kolom), horizontalHeader()->sectionSizeHint(kolom));
+    return {breedte, QTableWidget::sizeHint().height()};
 }
 
 QString Kansenraster::HuidigeZin() const

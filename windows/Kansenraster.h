@@ -34,6 +34,8 @@ public:
     void Toon(const OpMaatBeeld &beeld);
     // The sentence of the cell that has the keys; empty without one.
     QString HuidigeZin() const;
+    // Wide enough for every column, where the window has room for it.
+    QSize sizeHint() const override;
 
 signals:
     // Another cell has the keys: what it says.

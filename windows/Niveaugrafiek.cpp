@@ -63,7 +63,7 @@ QChart *Maak(const QList<NiveauPunt> &verloop, const QString &titel)
 
     auto *oefeningAs = new QValueAxis;
     oefeningAs->setTitleText(QStringLiteral("aantal oefeningen"));
-    oefeningAs->setLabelFormat(QStringLiteral("%d"));
+    oefeningAs->setLabelFormat(QStringLiteral("%.0f"));
     oefeningAs->setRange(0, verloop.isEmpty() ? 1 : std::max(1, verloop.last().Nummer));
     oefeningAs->applyNiceNumbers();
     oefeningAs->setLabelsFont(letters);
@@ -75,6 +75,7 @@ QChart *Maak(const QList<NiveauPunt> &verloop, const QString &titel)
     niveauAs->setTitleText(QStringLiteral("niveau"));
     niveauAs->setLabelFormat(QStringLiteral("%.1f"));
     niveauAs->setRange(std::floor(laagste) - 0.5, std::ceil(hoogste) + 0.5);
+    niveauAs->applyNiceNumbers();
     niveauAs->setLabelsFont(letters);
     niveauAs->setTitleFont(letters);
     niveauAs->setLabelsColor(LijnKleur.darker(130));

@@ -276,8 +276,9 @@ QWidget *frmVoortgang::BouwNiveau()
     fraNiveau = new QWidget;
     auto *naast = new QHBoxLayout(fraNiveau);
     naast->setContentsMargins(0, 0, 0, 0);
-    naast->addWidget(picNiveau, 3);
-    naast->addLayout(kansen, 2);
+    // The grid as wide as its columns where there is room; the chart takes the rest.
+    naast->addWidget(picNiveau, 1);
+    naast->addLayout(kansen, 0);
 
     auto *pagina = new QWidget;
     auto *onder = new QVBoxLayout(pagina);
