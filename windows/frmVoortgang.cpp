@@ -173,7 +173,11 @@ QLayout *frmVoortgang::BouwRechts()
     tabDelen->addTab(BouwOefeningen(), QStringLiteral("Oefeningen per &dag"));
     tabDelen->addTab(BouwNiveau(), QStringLiteral("&Niveau (Op maat)"));
     tabDelen->setAccessibleName(QStringLiteral("Wat te zien is"));
-    connect(tabDelen, &QTabWidget::currentChanged, this, &frmVoortgang::ZetKnoppen);
+    connect(tabDelen, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == int(Deel::Niveau) && !m_niveauGevraagd)
+            VraagNiveau();
+        ZetKnoppen();
+    });
     auto *rechts = new QVBoxLayout;
     rechts->addWidget(tabDelen);
     return rechts;
@@ -500,18 +504,32 @@ void frmVoortgang::VraagVoortgang()
 {
     ZetKnoppen();
     m_dagenIn = m_puntenIn = false;
+    // Her level is replayed from all her answers: asked only once its page is looked at.
+    m_niveauGevraagd = false;
+    if (tabDelen->currentIndex() == int(Deel::Niveau))
+        VraagNiveau();
+    else if (m_niveauVan != m_kind)
+        ZetNiveauTekst(QString()); // never another child's level under her name
     if (m_kind.isEmpty()) {
-        m_vraagDagen = m_vraagPunten = m_vraagOpMaat = 0;
+        m_vraagDagen = m_vraagPunten = 0;
         ToonDagen(0, {});
         ToonOefenpunten(0, {});
-        ToonOpMaat(0, {});
         return;
     }
     // "Lately" ends on her last day of practice, also one dated after today.
     const QDateTime recent(LaatsteDag().addDays(1 - RecentDagen), QTime(0, 0));
     m_vraagDagen = m_bron->VraagDagen(m_kind, Vanaf());
     m_vraagPunten = m_bron->VraagOefenpunten(m_kind, recent, TraagMs);
-    // Her level does not follow the period: it is learned from all her answers.
+}
+
+void frmVoortgang::VraagNiveau()
+{
+    m_niveauGevraagd = true;
+    if (m_kind.isEmpty()) {
+        m_vraagOpMaat = 0;
+        ToonOpMaat(0, {});
+        return;
+    }
     m_vraagOpMaat = m_bron->VraagOpMaat(m_kind);
 }
 
@@ -540,6 +558,7 @@ void frmVoortgang::ToonOpMaat(quint64 vraag, const OpMaatBeeld &beeld)
 {
     if (vraag != m_vraagOpMaat)
         return;
+    m_niveauVan = m_kind;
     const QString wie = NaamOpEenRegel(m_kind);
     if (m_kind.isEmpty())
         ZetNiveauTekst(QStringLiteral("Nog geen oefeningen bewaard."));

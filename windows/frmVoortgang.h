@@ -90,6 +90,7 @@ private:
     void VraagVoortgang();
     void ToonDagen(quint64 vraag, const QList<DagTotaal> &dagen);
     void ToonOefenpunten(quint64 vraag, const QList<Oefenpunt> &punten);
+    void VraagNiveau();
     void ToonOpMaat(quint64 vraag, const OpMaatBeeld &beeld);
     // The level's page without a chart: `tekst` says why.
     void ZetNiveauTekst(const QString &tekst);
@@ -137,8 +138,10 @@ private:
     quint64 m_vraagDagen = 0;
     quint64 m_vraagPunten = 0;
     quint64 m_vraagOpMaat = 0;
-    bool m_niveauGetoond = false; // the level's page has a chart
-    bool m_dagenIn = false;       // the latest days and practice points have come in
+    bool m_niveauGetoond = false;  // the level's page has a chart
+    bool m_niveauGevraagd = false; // her level has been asked since the child or data changed
+    QString m_niveauVan;           // the child whose level the page shows
+    bool m_dagenIn = false;        // the latest days and practice points have come in
     bool m_puntenIn = false;
     bool m_ververst = false; // a refresh after new answers is on its way
     bool m_weg = false;      // another window was active since

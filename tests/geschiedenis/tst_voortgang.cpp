@@ -104,8 +104,10 @@ public:
     }
     quint64 VraagOpMaat(const QString &) override
     {
+        ++Gevraagd;
         return Later([this](quint64 vraag) { emit OpMaat(vraag, m_beeld); });
     }
+    int Gevraagd = 0;
 
 private:
     template <typename Antwoord> quint64 Later(Antwoord antwoord)
@@ -230,6 +232,7 @@ private slots:
     void niveauZonderAntwoorden_data();
     void niveauZonderAntwoorden();
     void niveauGrafiekAlsPng();
+    void niveauPasAlsHetGetoondWordt();
 };
 
 void TstVoortgang::init()
@@ -835,7 +838,10 @@ void TstVoortgang::vanuitDeTopTien()
     QSignalSpy getoond(venster.data(), &frmVoortgang::VoortgangGetoond);
     QVERIFY(getoond.wait(60000));
     QCOMPARE(venster->GekozenKind(), Bram);
-    QVERIFY(venster->findChild<QChartView *>()->chart()->title().contains(Bram));
+    QVERIFY(venster->findChild<QChartView *>(QStringLiteral("picGrafiek"))
+                ->chart()
+                ->title()
+                .contains(Bram));
     delete lijst;
 }
 
@@ -1063,4 +1069,28 @@ void TstVoortgang::niveauGrafiekAlsPng()
     const QImage beeld(pad);
     const QWidget *grafiek = Deel<QChartView>("picNiveau");
     QCOMPARE(beeld.size(), grafiek->size() * grafiek->devicePixelRatioF());
+}
+
+void TstVoortgang::niveauPasAlsHetGetoondWordt()
+{
+    // Her level is worked out from all her answers: only asked once its page is chosen, once.
+    OpMaatBeeld beeld;
+    beeld.Aantal = 1;
+    beeld.Verloop = {{1, QDateTime::currentDateTimeUtc(), 0.5}};
+    beeld.ZetKansen(OpMaatModel());
+    auto bron = std::make_unique<VasteBron>(beeld);
+    VasteBron *vast = bron.get();
+    m_venster = new frmVoortgang(std::move(bron));
+    QSignalSpy voortgang(m_venster.data(), &frmVoortgang::VoortgangGetoond);
+    m_venster->show();
+    QVERIFY(voortgang.wait(60000));
+    QCOMPARE(vast->Gevraagd, 0);
+    QSignalSpy niveau(m_venster.data(), &frmVoortgang::OpMaatGetoond);
+    m_venster->KiesDeel(frmVoortgang::Deel::Niveau);
+    QVERIFY(niveau.wait(60000));
+    QCOMPARE(vast->Gevraagd, 1);
+    QVERIFY(Deel<Kansenraster>("grdKansen")->isVisible());
+    m_venster->KiesDeel(frmVoortgang::Deel::Oefeningen);
+    m_venster->KiesDeel(frmVoortgang::Deel::Niveau);
+    QCOMPARE(vast->Gevraagd, 1);
 }
