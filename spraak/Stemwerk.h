@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "Uitingen.h"
+
 class QTextToSpeech;
 
 // QtVoorlezer's engine, on the thread QtVoorlezer gives it; told what to do by queued calls,
@@ -13,14 +15,17 @@ class Stemwerk : public QObject
 public:
     // Makes the engine and looks for a Dutch voice.
     void Zoek();
-    void Zeg(const QString &tekst);
+    void Zeg(int id, const QString &tekst);
     void Stop();
 
 signals:
     void Gevonden(bool beschikbaar, const QString &beschrijving);
-    void Gezegd();
+    void Gezegd(int id);
 
 private:
+    void Meld(int id);
+
     QTextToSpeech *m_spraak = nullptr;
     bool m_beschikbaar = false;
+    Uitingen m_uitingen;
 };

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <limits>
 
 #include "Stemwerk.h"
 
@@ -34,25 +35,52 @@ void Stemwerk::Zoek()
     m_spraak->setLocale(nederlands);
     m_beschikbaar = m_spraak->state() != QTextToSpeech::Error;
     connect(m_spraak, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State toestand) {
-        if (toestand == QTextToSpeech::Ready || toestand == QTextToSpeech::Error)
-            emit Gezegd();
+        switch (toestand) {
+        case QTextToSpeech::Speaking:
+            m_uitingen.Begonnen();
+            break;
+        case QTextToSpeech::Ready:
+            Meld(m_uitingen.Klaar());
+            break;
+        case QTextToSpeech::Error:
+            Meld(m_uitingen.Fout());
+            break;
+        default:
+            break;
+        }
     });
     emit Gevonden(m_beschikbaar, QStringLiteral("%1, %2, %3")
                                      .arg(m_spraak->engine(), m_spraak->locale().name(),
                                           m_spraak->voice().name()));
 }
 
-void Stemwerk::Zeg(const QString &tekst)
+void Stemwerk::Zeg(int id, const QString &tekst)
 {
-    // say() stops what is being said.
-    if (m_beschikbaar)
-        m_spraak->say(tekst);
+    if (!m_beschikbaar) {
+        emit Gezegd(id);
+        return;
+    }
+    // say() stops only what the engine already speaks; one asked for that has not begun would
+    // be said after this.
+    const int afgebroken = m_uitingen.Zeg(id);
+    if (afgebroken != 0)
+        m_spraak->stop();
+    Meld(afgebroken);
+    m_spraak->say(tekst);
 }
 
 void Stemwerk::Stop()
 {
-    if (m_beschikbaar)
-        m_spraak->stop();
+    if (!m_beschikbaar)
+        return;
+    m_spraak->stop();
+    Meld(m_uitingen.Stop());
+}
+
+void Stemwerk::Meld(int id)
+{
+    if (id != 0)
+        emit Gezegd(id);
 }
 
 QtVoorlezer::QtVoorlezer(QObject *parent) : Voorlezer(parent), m_werk(new Stemwerk)
@@ -64,10 +92,7 @@ QtVoorlezer::QtVoorlezer(QObject *parent) : Voorlezer(parent), m_werk(new Stemwe
                 m_beschrijving = beschrijving;
                 emit Gevonden(beschikbaar);
             });
-    connect(m_werk, &Stemwerk::Gezegd, this, [this] {
-        m_spreekt = false;
-        emit Gezegd();
-    });
+    connect(m_werk, &Stemwerk::Gezegd, this, &Voorlezer::Gezegd);
     m_draad.Start(m_werk);
     m_draad.Voer([werk = m_werk] { werk->Zoek(); });
 }
@@ -82,7 +107,6 @@ QtVoorlezer::~QtVoorlezer()
 
 void QtVoorlezer::BeginSluiten()
 {
-    m_spreekt = false;
     m_draad.Stop([werk = m_werk, beschikbaar = m_beschikbaar] {
         if (beschikbaar)
             werk->Stop();
@@ -94,18 +118,19 @@ bool QtVoorlezer::WachtOpEinde(QDeadlineTimer tot)
     return m_draad.Wacht(tot);
 }
 
-void QtVoorlezer::Zeg(const QString &tekst)
+int QtVoorlezer::Zeg(const QString &tekst)
 {
-    if (!m_beschikbaar)
-        return;
-    m_spreekt = true;
-    m_draad.Voer([werk = m_werk, tekst] { werk->Zeg(tekst); });
+    if (!m_beschikbaar || m_draad.IsGestopt())
+        return 0;
+    // Above 0, also after a very long run.
+    m_laatsteId = m_laatsteId == std::numeric_limits<int>::max() ? 1 : m_laatsteId + 1;
+    m_draad.Voer([werk = m_werk, id = m_laatsteId, tekst] { werk->Zeg(id, tekst); });
+    return m_laatsteId;
 }
 
 void QtVoorlezer::Stop()
 {
     if (!m_beschikbaar)
         return;
-    m_spreekt = false;
     m_draad.Voer([werk = m_werk] { werk->Stop(); });
 }

@@ -21,11 +21,11 @@ public:
     virtual bool Beschikbaar() const = 0;
     // The looking for a voice has ended, with or without one.
     virtual bool Gezocht() const = 0;
-    // Stops what is being said and says `tekst`.
-    virtual void Zeg(const QString &tekst) = 0;
+    // Stops what is being said and says `tekst`. Returns the id that Gezegd will carry (above
+    // 0), or 0 where nothing will be said.
+    virtual int Zeg(const QString &tekst) = 0;
     // Silence, at once.
     virtual void Stop() = 0;
-    virtual bool Spreekt() const = 0;
 
     // Closing in two steps, with the program's stores: silence and the end of the voice's own
     // work are asked for at once, then waited for until `tot` (false when the speech server
@@ -38,8 +38,10 @@ public:
     }
 
 signals:
-    // What was said has been said, or was stopped.
-    void Gezegd();
+    // What Zeg returned `id` for has been said, was stopped or cut off by the next, or failed;
+    // once for every id. An end that comes in late, after the next was asked for, carries the
+    // id of what it ends.
+    void Gezegd(int id);
     // Once, when the looking for a voice has ended.
     void Gevonden(bool beschikbaar);
 };
@@ -59,9 +61,8 @@ public:
 
     bool Beschikbaar() const override { return m_beschikbaar; }
     bool Gezocht() const override { return m_gezocht; }
-    void Zeg(const QString &tekst) override;
+    int Zeg(const QString &tekst) override;
     void Stop() override;
-    bool Spreekt() const override { return m_spreekt; }
     void BeginSluiten() override;
     bool WachtOpEinde(QDeadlineTimer tot) override;
 
@@ -73,6 +74,6 @@ private:
     Stemwerk *m_werk = nullptr; // on m_draad, which deletes it
     bool m_gezocht = false;
     bool m_beschikbaar = false;
-    bool m_spreekt = false;
+    int m_laatsteId = 0;
     QString m_beschrijving;
 };

@@ -18,14 +18,17 @@ Stemkoppeling::Stemkoppeling(Context &context, Dril &dril, Instellingenpaneel &p
     // question's five seconds wait for it.
     QTimer::singleShot(0, this, &Stemkoppeling::ZoekAlsNodig);
     connect(&m_dril, &Dril::LeesVraagVoor, this, [this](const Oefenstaat &staat) {
+        m_vraag = 0;
         if (Voorlezer *stem = Stem())
-            stem->Zeg(Uitspraak::Vraag(staat.Getal1, staat.Getal2, Komma()));
+            m_vraag = stem->Zeg(Uitspraak::Vraag(staat.Getal1, staat.Getal2, Komma()));
     });
     connect(&m_dril, &Dril::LeesOordeelVoor, this, [this](const Uitslag &uitslag) {
+        m_vraag = 0;
         if (Voorlezer *stem = Stem())
             stem->Zeg(Uitspraak::Oordeel(uitslag, Komma()));
     });
     connect(&m_dril, &Dril::Zwijg, this, [this] {
+        m_vraag = 0;
         if (Voorlezer *stem = m_ctx.GemaakteStem())
             stem->Stop();
     });
@@ -58,10 +61,13 @@ Voorlezer *Stemkoppeling::ZoekStem()
             ToonStemGezocht();
             m_dril.ZetStemKlaar(beschikbaar);
         });
-        connect(stem, &Voorlezer::Gezegd, this, [this, stem] {
-            // The end of something said before, told after the next was asked, is no end.
-            if (!stem->Spreekt())
-                m_dril.StemGezegd();
+        connect(stem, &Voorlezer::Gezegd, this, [this](int id) {
+            // Only the end of the question on screen starts its five seconds: the end of a
+            // judgement cut off by the next question can come in after that question began.
+            if (id == 0 || id != m_vraag)
+                return;
+            m_vraag = 0;
+            m_dril.StemGezegd();
         });
     }
     m_dril.ZetStemKlaar(stem && stem->Beschikbaar());

@@ -33,4 +33,5 @@ private:
     Dril &m_dril;
     Instellingenpaneel &m_paneel;
     bool m_stemGevolgd = false;
+    int m_vraag = 0; // what the voice was given to say for the question being read; 0 for none
 };

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "Uitingen.h"
 #include "Uitslag.h"
 #include "Uitspraak.h"
 
@@ -16,6 +17,8 @@ private slots:
     void tekst();
     void oordeel_data();
     void oordeel();
+    void uitingen_data();
+    void uitingen();
 };
 
 void TstSpraak::getalInWoorden_data()
@@ -142,6 +145,61 @@ void TstSpraak::oordeel()
     QVERIFY2(gezegd.startsWith(begin), qPrintable(gezegd));
     QCOMPARE(Uitspraak::Vraag(QStringLiteral("10"), QStringLiteral("3,7"), QChar(u',')),
              QStringLiteral("Hoeveel moet je toevoegen bij drie komma zeven om tien te krijgen?"));
+}
+
+// The engine's states in the orders a speech server sends them, and the ends told for them.
+// Steps: "z<id>" asked to say, "s" silence asked, "b" the engine speaks, "k" ready, "f" failed.
+void TstSpraak::uitingen_data()
+{
+    QTest::addColumn<QString>("stappen");
+    QTest::addColumn<QList<int>>("gemeld"); // the ends told, in order
+    QTest::newRow("said") << QStringLiteral("z1 b k") << QList<int>{1};
+    QTest::newRow("one after the other") << QStringLiteral("z1 b k z2 b k") << QList<int>{1, 2};
+    // The judgement cut off by the next question: its end at once; the server's ready for
+    // it, which comes after the question was asked, is not the question's end.
+    QTest::newRow("cut off by the next") << QStringLiteral("z1 b z2 k b k") << QList<int>{1, 2};
+    QTest::newRow("silenced, then the next")
+        << QStringLiteral("z1 b s z2 k b k") << QList<int>{1, 2};
+    QTest::newRow("silenced, its ready late") << QStringLiteral("z1 b s k") << QList<int>{1};
+    // The next asked before the first began: the first is told ended, the second when said.
+    QTest::newRow("cut off before it began") << QStringLiteral("z1 z2 b k") << QList<int>{1, 2};
+    QTest::newRow("failed") << QStringLiteral("z1 f z2 b k") << QList<int>{1, 2};
+    QTest::newRow("failed before it began") << QStringLiteral("z1 b k z2 f") << QList<int>{1, 2};
+    QTest::newRow("ready with nothing asked") << QStringLiteral("k b k s") << QList<int>{};
+    QTest::newRow("ready twice") << QStringLiteral("z1 b k k") << QList<int>{1};
+}
+
+void TstSpraak::uitingen()
+{
+    QFETCH(QString, stappen);
+    QFETCH(QList<int>, gemeld);
+    Uitingen uitingen;
+    QList<int> uit;
+    const auto meld = [&uit](int id) {
+        if (id != 0)
+            uit << id;
+    };
+    for (const QString &stap : stappen.split(QLatin1Char(' '))) {
+        switch (stap.at(0).toLatin1()) {
+        case 'z':
+            meld(uitingen.Zeg(stap.mid(1).toInt()));
+            break;
+        case 's':
+            meld(uitingen.Stop());
+            break;
+        case 'b':
+            uitingen.Begonnen();
+            break;
+        case 'k':
+            meld(uitingen.Klaar());
+            break;
+        case 'f':
+            meld(uitingen.Fout());
+            break;
+        }
+    }
+    QCOMPARE(uit, gemeld);
+    QCOMPARE(uitingen.Lopend(), 0);
 }
 
 QTEST_MAIN(TstSpraak)

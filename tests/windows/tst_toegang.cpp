@@ -61,34 +61,26 @@ public:
         m_gezocht = true;
         emit Gevonden(m_beschikbaar);
     }
-    void Zeg(const QString &tekst) override
+    int Zeg(const QString &tekst) override
     {
         Gezegd << tekst;
         EffectenBijZeggen << m_effecten();
-        m_spreekt = true;
+        Ids << Gezegd.size();
+        return Ids.last();
     }
-    void Stop() override
-    {
-        ++Gestopt;
-        m_spreekt = false;
-    }
-    bool Spreekt() const override { return m_spreekt; }
-    // What was asked has been said.
-    void ZegKlaar()
-    {
-        m_spreekt = false;
-        emit Voorlezer::Gezegd();
-    }
+    void Stop() override { ++Gestopt; }
+    // What was asked last has been said; or, late, what was asked as `id`.
+    void ZegKlaar(int id = 0) { emit Voorlezer::Gezegd(id ? id : Ids.last()); }
 
     QStringList Gezegd;
     QList<int> EffectenBijZeggen;
+    QList<int> Ids; // what Zeg returned, in order
     int Gestopt = 0;
 
 private:
     bool m_beschikbaar;
     bool m_gezocht = true;
     std::function<int()> m_effecten;
-    bool m_spreekt = false;
 };
 
 // Sound whose effects go on until the test ends them.
@@ -152,6 +144,7 @@ private slots:
     void voorlezen_data();
     void voorlezen();
     void voorlezenVanafDeStart();
+    void voorlezenLaatEinde();
     void vraagVoorSchermlezer();
     void voorlezenZonderStem_data();
     void voorlezenZonderStem();
@@ -1103,8 +1096,8 @@ void TstToegang::voorlezen()
     if (!laat) {
         m_map->Klok().Verder(3000);
         QCOMPARE(w.lblTijd->text(), QStringLiteral("5"));
-        // The end of something said before, told while the question is read, is no end.
-        emit static_cast<Voorlezer *>(stem)->Gezegd();
+        // An end that is not this question's is no end.
+        stem->ZegKlaar(stem->Ids.last() + 1);
         QVERIFY(!w->LeesDril().AftellenLoopt());
         stem->ZegKlaar();
         QVERIFY(w->LeesDril().AftellenLoopt());
@@ -1167,6 +1160,79 @@ void TstToegang::voorlezenVanafDeStart()
     m_map->Klok().Verder(4000);
     QCOMPARE(w.lblTijd->text(), QStringLiteral("5"));
     stem->ZegKlaar();
+    m_map->Klok().Verder(1000);
+    QCOMPARE(w.lblTijd->text(), QStringLiteral("4"));
+}
+
+// The end of a judgement cut off by the child, told only after the next question began, does
+// not start that question's five seconds: they start when the question itself has been said,
+// and last all five. A question whose end is never told still gets its countdown.
+void TstToegang::voorlezenLaatEinde()
+{
+    m_map->Ctx.Keuzes->ZetVoorlezen(true);
+    ProefVoorlezer *stem = nullptr;
+    m_map->Ctx.MaakVoorlezer = [&] {
+        auto v = std::make_unique<ProefVoorlezer>(true, [] { return 0; });
+        stem = v.get();
+        return v;
+    };
+    const Hoofd w = MaakVenster();
+    QVERIFY(w);
+    QTRY_VERIFY(stem);
+    w->StartAftellen();
+    QCOMPARE(stem->Gezegd.size(), 1);
+    const Dril &dril = w->LeesDril();
+
+    // The box of the first answer: its judgement is read, and the child closes it before the
+    // voice is done; the next question is asked for.
+    int oordeel = 0;
+    {
+        Beantwoorder sluiter;
+        sluiter.BijBox = [&] { oordeel = stem->Ids.last(); };
+        QTest::mouseClick(w.cmdAntwoord[Staat().Positie], Qt::LeftButton);
+        QTRY_COMPARE(w.lblAantalOef->text(), QStringLiteral("2"));
+    }
+    QCOMPARE(stem->Gezegd.size(), 3);
+    QVERIFY(stem->Gezegd.at(1).startsWith(QStringLiteral("Je koos ")));
+    QCOMPARE(oordeel, stem->Ids.at(1));
+    QVERIFY(stem->Gestopt > 0);
+    const int vraag = stem->Ids.last();
+    QVERIFY(stem->Gezegd.last().startsWith(QStringLiteral("Hoeveel moet je toevoegen bij ")));
+
+    // The cut-off judgement's end comes in now.
+    m_map->Klok().Verder(500);
+    stem->ZegKlaar(oordeel);
+    QVERIFY(!dril.AftellenLoopt());
+    QCOMPARE(dril.HuidigePauze(), Dril::Pauze::Stem);
+    m_map->Klok().Verder(3000);
+    QCOMPARE(w.lblTijd->text(), QStringLiteral("5"));
+
+    // The question has been said: the five seconds start, the whole five.
+    stem->ZegKlaar(vraag);
+    QVERIFY(dril.AftellenLoopt());
+    QCOMPARE(dril.HuidigeFase(), Dril::Fase::Bezig);
+    m_map->Klok().Verder(4000);
+    QCOMPARE(w.lblTijd->text(), QStringLiteral("1"));
+    QVERIFY(dril.KanAntwoorden());
+    // Told twice, the end counts once.
+    stem->ZegKlaar(vraag);
+    QCOMPARE(w.lblTijd->text(), QStringLiteral("1"));
+    {
+        Beantwoorder sluiter;
+        m_map->Klok().Verder(1000);
+        QTRY_COMPARE(w.lblAantalOef->text(), QStringLiteral("3"));
+        QCOMPARE(sluiter.Boxen.size(), 1);
+        QVERIFY(sluiter.Boxen.first().Tekst.contains(QStringLiteral("tijd")));
+    }
+
+    // A voice that never tells the end of the third question: its countdown starts after the
+    // longest a question takes to read.
+    QVERIFY(stem->Gezegd.last().startsWith(QStringLiteral("Hoeveel moet je toevoegen bij ")));
+    m_map->Klok().Verder(Dril::LangsteVraagMs - 1);
+    QVERIFY(!dril.AftellenLoopt());
+    QCOMPARE(w.lblTijd->text(), QStringLiteral("5"));
+    m_map->Klok().Verder(1);
+    QVERIFY(dril.AftellenLoopt());
     m_map->Klok().Verder(1000);
     QCOMPARE(w.lblTijd->text(), QStringLiteral("4"));
 }
