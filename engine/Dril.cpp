@@ -78,14 +78,40 @@ void Dril::ZetStemKlaar(bool klaar)
     VoorlezenVeranderd(las);
 }
 
+void Dril::ZetStemZoekt(bool zoekt)
+{
+    m_stemZoekt = zoekt;
+    VoorlezenVeranderd(LeestVoor());
+}
+
 void Dril::VoorlezenVeranderd(bool las)
 {
-    if (las && !LeestVoor()) {
+    // Switched off, or no voice found for the question that waited for one: its countdown goes.
+    if (!WachtOpStem())
         LaatStemLos();
+    if (las && !LeestVoor()) {
         emit Zwijg();
-    } else if (!las && LeestVoor() && m_gemeldeFase == Fase::Bezig && !m_vraagGelezen) {
-        // Possible from now on, with an exercise on screen: its question now, its countdown as
-        // it was.
+    } else if (!las && LeestVoor() && !m_vraagGelezen &&
+               (m_gemeldeFase == Fase::Bezig || HuidigePauze() == Pauze::Stem)) {
+        // Possible from now on, with an exercise on screen: its question now. A countdown that
+        // waited for the voice waits for the question to be read, a running one runs on.
+        m_vraagGelezen = true;
+        if (m_pauzes & StemBit)
+            m_tmrStem->Start(LangsteVraagMs);
+        emit LeesVraagVoor(m_staat);
+    }
+}
+
+void Dril::LeesVraag()
+{
+    if (!WachtOpStem())
+        return;
+    // The five seconds are for answering: they start once the question has been heard.
+    if (m_getimed) {
+        m_pauzes |= StemBit;
+        m_tmrStem->Start(LangsteVraagMs);
+    }
+    if (LeestVoor()) {
         m_vraagGelezen = true;
         emit LeesVraagVoor(m_staat);
     }
@@ -180,15 +206,8 @@ void Dril::NieuweOefening()
     emit OefeningGemaakt(m_staat);
     if (m_getimed)
         emit SecondenVeranderd(m_staat.Seconden);
-    if (m_stap == Fase::Bezig && LeestVoor()) {
-        m_vraagGelezen = true;
-        // The five seconds are for answering: they start once the question has been heard.
-        if (m_getimed) {
-            m_pauzes |= StemBit;
-            m_tmrStem->Start(LangsteVraagMs);
-        }
-        emit LeesVraagVoor(m_staat);
-    }
+    if (m_stap == Fase::Bezig)
+        LeesVraag();
     Werk();
 }
 
@@ -198,14 +217,7 @@ void Dril::NaamGegeven()
     if (m_stap != Fase::WachtOpNaam)
         return;
     m_stap = Fase::Bezig;
-    if (LeestVoor()) {
-        m_vraagGelezen = true;
-        if (m_getimed) {
-            m_pauzes |= StemBit;
-            m_tmrStem->Start(LangsteVraagMs);
-        }
-        emit LeesVraagVoor(m_staat);
-    }
+    LeesVraag();
     Werk();
 }
 

@@ -71,6 +71,10 @@ public:
     // asks the voice only when both hold.
     void ZetVoorlezen(bool aan);
     void ZetStemKlaar(bool klaar);
+    // The voice is being looked for (reaching the speech server and reading its voices can take
+    // seconds). A timed question waits for it, at most LangsteVraagMs, and is read once it is
+    // found; where none is found, its countdown starts then.
+    void ZetStemZoekt(bool zoekt);
     bool LeestVoor() const { return m_voorlezen && m_stemKlaar; }
     // "Op maat": the target, the level and the given number of the next exercises are chosen
     // from what the child has shown, at the chance `doelKans` of a right answer; off, the
@@ -167,6 +171,11 @@ private:
     void OpenOordeel();
     void ToonVolgendeMelding();
     void LaatStemLos();
+    // The question of the exercise now answerable: read where a voice reads, its countdown held
+    // for the voice that reads it or is still looked for.
+    void LeesVraag();
+    // A question is or will be read: reading aloud is on and a voice is there or looked for.
+    bool WachtOpStem() const { return m_voorlezen && (m_stemKlaar || m_stemZoekt); }
     // Reading aloud became possible or impossible; `las` is whether it was before.
     void VoorlezenVeranderd(bool las);
     // Brings the phase told to the world, the time to answer and the countdown in line with the
@@ -194,6 +203,7 @@ private:
     bool m_getimed = false; // the exercise on screen started in timed mode
     bool m_voorlezen = false;
     bool m_stemKlaar = false;
+    bool m_stemZoekt = false;
     bool m_opMaat = false;
     double m_doelKans = 0.75;
     bool m_opMaatOefening = false; // the exercise on screen was chosen "op maat"

@@ -60,6 +60,7 @@ Voorlezer *Stemkoppeling::ZoekStem()
         connect(stem, &Voorlezer::Gevonden, this, [this](bool beschikbaar) {
             ToonStemGezocht();
             m_dril.ZetStemKlaar(beschikbaar);
+            m_dril.ZetStemZoekt(false);
         });
         connect(stem, &Voorlezer::Gezegd, this, [this](int id) {
             // Only the end of the question on screen starts its five seconds: the end of a
@@ -71,6 +72,7 @@ Voorlezer *Stemkoppeling::ZoekStem()
         });
     }
     m_dril.ZetStemKlaar(stem && stem->Beschikbaar());
+    m_dril.ZetStemZoekt(stem && !stem->Gezocht());
     return stem;
 }
 

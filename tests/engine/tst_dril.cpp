@@ -724,6 +724,58 @@ private slots:
         QCOMPARE(vragen.size(), 2);
     }
 
+    // A voice still looked for when the name is given: the first question waits for it, its
+    // five seconds with it, and is read once it is found; none found, or none found in time,
+    // the countdown starts then. Switched off meanwhile, it starts at once.
+    void stemGezocht_data()
+    {
+        QTest::addColumn<QString>("uitkomst");
+        QTest::newRow("gevonden") << QStringLiteral("gevonden");
+        QTest::newRow("geen stem") << QStringLiteral("geen");
+        QTest::newRow("nooit gemeld") << QStringLiteral("nooit");
+        QTest::newRow("voorlezen uit") << QStringLiteral("uit");
+    }
+    void stemGezocht()
+    {
+        QFETCH(QString, uitkomst);
+        Proefdril d(true, false);
+        QSignalSpy vragen(&d.dril, &Dril::LeesVraagVoor);
+        d.dril.ZetVoorlezen(true);
+        d.dril.ZetStemZoekt(true);
+        d.dril.NaamGegeven();
+        QCOMPARE(vragen.size(), 0);
+        QVERIFY(!d.dril.AftellenLoopt());
+        QCOMPARE(d.dril.HuidigePauze(), Pauze::Stem);
+        QVERIFY(d.dril.KanAntwoorden());
+        d.klok.Verder(3000);
+        QCOMPARE(d.dril.Staat().Seconden, qint16(5));
+
+        if (uitkomst == QStringLiteral("gevonden")) {
+            d.dril.ZetStemKlaar(true);
+            d.dril.ZetStemZoekt(false);
+            QCOMPARE(vragen.size(), 1);
+            // Read from now on: the longest wait for it starts anew.
+            d.klok.Verder(Dril::LangsteVraagMs - 1);
+            QVERIFY(!d.dril.AftellenLoopt());
+            d.dril.StemGezegd();
+        } else if (uitkomst == QStringLiteral("geen")) {
+            d.dril.ZetStemKlaar(false);
+            d.dril.ZetStemZoekt(false);
+        } else if (uitkomst == QStringLiteral("nooit")) {
+            d.klok.Verder(Dril::LangsteVraagMs - 3000 - 1);
+            QVERIFY(!d.dril.AftellenLoopt());
+            d.klok.Verder(1);
+        } else {
+            d.dril.ZetVoorlezen(false);
+        }
+        QVERIFY(d.dril.AftellenLoopt());
+        QCOMPARE(d.dril.HuidigeFase(), Fase::Bezig);
+        QCOMPARE(d.dril.Staat().Seconden, qint16(5));
+        d.klok.Verder(1000);
+        QCOMPARE(d.dril.Staat().Seconden, qint16(4));
+        QCOMPARE(vragen.size(), uitkomst == QStringLiteral("gevonden") ? 1 : 0);
+    }
+
     // "Op maat" off: the exercises are exactly those of the settings, draw for draw.
     void opMaatUit_data()
     {

@@ -143,6 +143,7 @@ private slots:
     void infoTerugMetToetsen();
     void voorlezen_data();
     void voorlezen();
+    void voorlezenVanafDeStart_data();
     void voorlezenVanafDeStart();
     void voorlezenLaatEinde();
     void vraagVoorSchermlezer();
@@ -1077,7 +1078,11 @@ void TstToegang::voorlezen()
     QTest::mouseClick(w.cmdInstellen, Qt::LeftButton);
     QVERIFY(stem);
     if (laat) {
+        // The question waits for the voice, and its five seconds with it.
         QVERIFY(stem->Gezegd.isEmpty());
+        m_map->Klok().Verder(2000);
+        QVERIFY(!w->LeesDril().AftellenLoopt());
+        QCOMPARE(w.lblTijd->text(), QStringLiteral("5"));
         stem->Vind();
     }
 
@@ -1090,18 +1095,15 @@ void TstToegang::voorlezen()
     QVERIFY2(vraag.endsWith(QStringLiteral(" om tien te krijgen?")), qPrintable(vraag));
     QVERIFY2(!vraag.contains(cijfer), qPrintable(vraag));
 
-    // Against the clock, the five seconds start once the question has been heard; a voice
-    // found late reads the question of an exercise whose countdown already runs.
-    QCOMPARE(w->LeesDril().AftellenLoopt(), laat);
-    if (!laat) {
-        m_map->Klok().Verder(3000);
-        QCOMPARE(w.lblTijd->text(), QStringLiteral("5"));
-        // An end that is not this question's is no end.
-        stem->ZegKlaar(stem->Ids.last() + 1);
-        QVERIFY(!w->LeesDril().AftellenLoopt());
-        stem->ZegKlaar();
-        QVERIFY(w->LeesDril().AftellenLoopt());
-    }
+    // Against the clock, the five seconds start once the question has been heard.
+    QVERIFY(!w->LeesDril().AftellenLoopt());
+    m_map->Klok().Verder(3000);
+    QCOMPARE(w.lblTijd->text(), QStringLiteral("5"));
+    // An end that is not this question's is no end.
+    stem->ZegKlaar(stem->Ids.last() + 1);
+    QVERIFY(!w->LeesDril().AftellenLoopt());
+    stem->ZegKlaar();
+    QVERIFY(w->LeesDril().AftellenLoopt());
     m_map->Klok().Verder(1000);
     QCOMPARE(w.lblTijd->text(), QStringLiteral("4"));
 
@@ -1139,13 +1141,27 @@ void TstToegang::voorlezen()
 
 // Reading aloud kept on from an earlier run: the voice is looked for while the name prompt is
 // open, reads the first question once the name is given, and that question's five seconds start
-// when it has been heard.
+// when it has been heard. A voice still looked for when the name is given is waited for; where
+// none is found, the countdown starts then.
+void TstToegang::voorlezenVanafDeStart_data()
+{
+    QTest::addColumn<bool>("laat");        // found after the name was given
+    QTest::addColumn<bool>("beschikbaar"); // a Dutch voice is found
+    QTest::newRow("found during the prompt") << false << true;
+    QTest::newRow("found after the prompt") << true << true;
+    QTest::newRow("none found after the prompt") << true << false;
+}
+
 void TstToegang::voorlezenVanafDeStart()
 {
+    QFETCH(bool, laat);
+    QFETCH(bool, beschikbaar);
     m_map->Ctx.Keuzes->ZetVoorlezen(true);
     ProefVoorlezer *stem = nullptr;
     m_map->Ctx.MaakVoorlezer = [&] {
-        auto v = std::make_unique<ProefVoorlezer>(true, [] { return 0; });
+        auto v = std::make_unique<ProefVoorlezer>(beschikbaar, [] { return 0; });
+        if (laat)
+            v->LaatZoeken();
         stem = v.get();
         return v;
     };
@@ -1154,6 +1170,20 @@ void TstToegang::voorlezenVanafDeStart()
     QTRY_VERIFY(stem);
     QVERIFY(stem->Gezegd.isEmpty());
     w->StartAftellen();
+    if (laat) {
+        QVERIFY(stem->Gezegd.isEmpty());
+        m_map->Klok().Verder(2000);
+        QVERIFY(!w->LeesDril().AftellenLoopt());
+        QCOMPARE(w.lblTijd->text(), QStringLiteral("5"));
+        stem->Vind();
+        if (!beschikbaar) {
+            QVERIFY(stem->Gezegd.isEmpty());
+            QVERIFY(w->LeesDril().AftellenLoopt());
+            m_map->Klok().Verder(1000);
+            QCOMPARE(w.lblTijd->text(), QStringLiteral("4"));
+            return;
+        }
+    }
     QCOMPARE(stem->Gezegd.size(), 1);
     QVERIFY(stem->Gezegd.first().startsWith(QStringLiteral("Hoeveel moet je toevoegen bij ")));
     QVERIFY(!w->LeesDril().AftellenLoopt());
