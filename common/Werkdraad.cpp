@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QThread>
+#include <utility>
 
 namespace
 {
@@ -14,9 +15,10 @@ QMutex &AchtergelatenSlot()
     return slot;
 }
 
-QList<QThread *> &AchtergelatenDraden()
+// Each with the object that took its last call.
+QList<std::pair<QThread *, QObject *>> &AchtergelatenDraden()
 {
-    static QList<QThread *> draden;
+    static QList<std::pair<QThread *, QObject *>> draden;
     return draden;
 }
 
@@ -40,6 +42,8 @@ void Werkdraad::Start(QObject *werker)
     m_werker = werker;
     m_werker->moveToThread(m_draad.get());
     QObject::connect(m_draad.get(), &QThread::finished, m_werker, &QObject::deleteLater);
+    m_bode = new QObject;
+    m_bode->moveToThread(m_draad.get());
     m_draad->start();
 }
 
@@ -48,7 +52,7 @@ void Werkdraad::Stop(const std::function<void()> &laatste)
     if (!m_draad || m_gestopt)
         return;
     QMetaObject::invokeMethod(
-        m_werker,
+        m_bode,
         [laatste] {
             if (laatste)
                 laatste();
@@ -64,25 +68,27 @@ bool Werkdraad::Wacht(QDeadlineTimer tot)
         return true;
     if (m_draad->wait(tot)) {
         m_draad.reset();
+        delete std::exchange(m_bode, nullptr);
         m_werker = nullptr;
         return true;
     }
     QMutexLocker slot(&AchtergelatenSlot());
-    AchtergelatenDraden().append(m_draad.release());
+    AchtergelatenDraden().append({m_draad.release(), std::exchange(m_bode, nullptr)});
     m_werker = nullptr;
     return false;
 }
 
 void Werkdraad::RuimAchtergelatenOp()
 {
-    QList<QThread *> draden;
+    QList<std::pair<QThread *, QObject *>> draden;
     {
         QMutexLocker slot(&AchtergelatenSlot());
         draden = std::exchange(AchtergelatenDraden(), {});
     }
-    for (QThread *draad : std::as_const(draden)) {
+    for (const auto &[draad, bode] : std::as_const(draden)) {
         draad->wait();
         delete draad;
+        delete bode;
     }
 }
 

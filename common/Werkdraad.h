@@ -58,5 +58,8 @@ private:
     QString m_naam;
     std::unique_ptr<QThread> m_draad;
     QObject *m_werker = nullptr;
+    // Takes Stop's last call to the thread. The worker may end the thread itself and be gone by
+    // then; this one lives as long as the thread object.
+    QObject *m_bode = nullptr;
     bool m_gestopt = false;
 };

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <csignal>
 #include <memory>
 
@@ -191,7 +192,29 @@ private slots:
     void onleesbaarJournaal();
     void hangendeOpslagBinnenBudget();
     void meldingInHetHoofdvenster();
+    void werkerEindigtZelf();
 };
+
+// A worker that ends its thread itself (the score store's last write does) is gone before the
+// store asks the thread to stop: that asking reaches nothing that was freed.
+void TstOpslag::werkerEindigtZelf()
+{
+    Werkdraad draad(QStringLiteral("Proef"));
+    auto *werker = new QObject;
+    std::atomic<bool> weg = false;
+    connect(
+        werker, &QObject::destroyed, werker, [&weg] { weg = true; }, Qt::DirectConnection);
+    draad.Start(werker);
+    draad.Voer([werker] { werker->thread()->quit(); });
+    QTRY_VERIFY(weg);
+    bool laatsteGedaan = false;
+    draad.Stop([&laatsteGedaan] { laatsteGedaan = true; });
+    QVERIFY(draad.IsGestopt());
+    QVERIFY(draad.Wacht(QDeadlineTimer(5000)));
+    QVERIFY(draad.IsKlaar());
+    // The thread had ended: the last call is not run.
+    QVERIFY(!laatsteGedaan);
+}
 
 void TstOpslag::volleSchijfBijDeStart_data()
 {
