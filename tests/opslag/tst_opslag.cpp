@@ -254,7 +254,8 @@ void TstOpslag::volleSchijfBijDeStart()
         if (ruimteTijdensDeRun) {
             QVERIFY(schijf.MaakRuimte());
             QTRY_COMPARE_WITH_TIMEOUT(bewaard.count(), 5, 60000);
-            QCOMPARE(melding.count(), 2);
+            // The news that all is stored again may come in after the last answer's.
+            QTRY_COMPARE(melding.count(), 2);
             QVERIFY2(melding.last().at(0).toString().contains(QLatin1String("weer")),
                      qPrintable(melding.last().at(0).toString()));
         }
