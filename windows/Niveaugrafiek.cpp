@@ -1,13 +1,13 @@
 #include "Niveaugrafiek.h"
 
 #include <QChart>
-#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QLocale>
 #include <QValueAxis>
 #include <cmath>
 
 #include "Ontwerp.h"
+#include "Voortgangsgrafiek.h"
 
 namespace Niveaugrafiek
 {
@@ -35,18 +35,10 @@ QString LijnNaam()
 QChart *Maak(const QList<NiveauPunt> &verloop, const QString &titel)
 {
     const QFont letters = Ontwerp::Arial(10);
-    auto *grafiek = new QChart;
-    grafiek->setTitleFont(Ontwerp::Arial(13, true));
-    grafiek->legend()->setFont(letters);
-    grafiek->legend()->setAlignment(Qt::AlignBottom);
-    grafiek->setMargins(QMargins(4, 4, 4, 4));
-    grafiek->setBackgroundRoundness(0);
-    grafiek->layout()->setContentsMargins(0, 0, 0, 0);
+    QChart *grafiek = Voortgangsgrafiek::LegeGrafiek(titel);
     // Numbers as a Dutch reader writes them: 1,5.
     grafiek->setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
     grafiek->setLocalizeNumbers(true);
-    // The chart's texts are read as HTML: a name is shown as it is, never as markup.
-    grafiek->setTitle(titel.toHtmlEscaped());
 
     auto *lijn = new QLineSeries;
     lijn->setName(LijnNaam());

@@ -146,19 +146,25 @@ QString Label(const Reeks &reeks, int i)
                        reeks.Vakken.size() > 7 ? QStringLiteral("d-M") : QStringLiteral("ddd d-M"));
 }
 
-QChart *Maak(const Reeks &reeks, const QString &titel)
+QChart *LegeGrafiek(const QString &titel)
 {
-    const QFont letters = Ontwerp::Arial(10);
     auto *grafiek = new QChart;
     grafiek->setTitleFont(Ontwerp::Arial(13, true));
-    grafiek->legend()->setFont(letters);
+    grafiek->legend()->setFont(Ontwerp::Arial(10));
     grafiek->legend()->setAlignment(Qt::AlignBottom);
-    // The room goes to the bars, not to frames around them.
+    // The room goes to the data, not to frames around it.
     grafiek->setMargins(QMargins(4, 4, 4, 4));
     grafiek->setBackgroundRoundness(0);
     grafiek->layout()->setContentsMargins(0, 0, 0, 0);
     // The chart's texts are read as HTML: a name is shown as it is, never as markup.
     grafiek->setTitle(titel.toHtmlEscaped());
+    return grafiek;
+}
+
+QChart *Maak(const Reeks &reeks, const QString &titel)
+{
+    const QFont letters = Ontwerp::Arial(10);
+    QChart *grafiek = LegeGrafiek(titel);
 
     auto *set = new QBarSet(QStringLiteral("Oefeningen"));
     set->setColor(StaafKleur);

@@ -37,6 +37,10 @@ QString Label(const Reeks &reeks, int i);
 // The chart of `reeks`, its title `titel` (plain text, shown as it is).
 QChart *Maak(const Reeks &reeks, const QString &titel);
 
+// An empty chart in the progress window's style: its letters, the legend below, small margins, and
+// the title shown as plain text (a child's name is never read as markup).
+QChart *LegeGrafiek(const QString &titel);
+
 // The days practised as a screen reader says them.
 QString Voorgelezen(const QList<DagTotaal> &dagen);
 
