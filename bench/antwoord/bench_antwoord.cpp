@@ -16,8 +16,7 @@
 #include <ctime>
 #include <vector>
 
-#include "Context.h"
-#include "Paden.h"
+#include "Bankvenster.h"
 #include "frmZwenteren.h"
 
 namespace
@@ -78,14 +77,6 @@ private:
     int m_diepte = 0;
 };
 
-double Percentiel(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,11 +90,8 @@ int main(int argc, char *argv[])
     const int antwoorden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
 
     Context context;
-    context.Mappen = Paden(QString::fromLocal8Bit(argv[1]));
-    context.SpelerNaam = QStringLiteral("Bank %1").arg(QCoreApplication::applicationPid());
-    context.Scores = std::make_unique<ScoreOpslag>(
-        ScoreOpslag::Plaatsen{context.Mappen.ProgrammaMap() + QStringLiteral("/Data"), false,
-                              context.Mappen.ProgrammaMap() + QStringLiteral("/Data")});
+    VulBankContext(context, argv[1],
+                   QStringLiteral("Bank %1").arg(QCoreApplication::applicationPid()));
     auto *venster = new frmZwenteren(context);
     venster->ToonGemaximaliseerd();
     venster->StartAftellen();

@@ -20,8 +20,7 @@
 #include <ctime>
 #include <vector>
 
-#include "Context.h"
-#include "Paden.h"
+#include "Bankvenster.h"
 #include "Voorlezer.h"
 #include "frmZwenteren.h"
 
@@ -72,14 +71,6 @@ private:
     int m_laatste = 0;
 };
 
-double Percentiel(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -94,11 +85,7 @@ int main(int argc, char *argv[])
     const bool echt = argc > 3 && std::strcmp(argv[3], "echt") == 0;
 
     Context context;
-    context.Mappen = Paden(QString::fromLocal8Bit(argv[1]));
-    context.SpelerNaam = QStringLiteral("Bank");
-    context.Scores = std::make_unique<ScoreOpslag>(
-        ScoreOpslag::Plaatsen{context.Mappen.ProgrammaMap() + QStringLiteral("/Data"), false,
-                              context.Mappen.ProgrammaMap() + QStringLiteral("/Data")});
+    VulBankContext(context, argv[1], QStringLiteral("Bank"));
     context.Keuzes->ZetVoorlezen(true);
     BankStem *bankStem = nullptr;
     if (echt) {
